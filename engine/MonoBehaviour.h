@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Arg.h"
+#include "engine/Behaviour.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Collider;
+class Collision;
+class Collider2D;
+class Collision2D;
+
+/// The handle StartCoroutine returns, for StopCoroutine.
+struct Coroutine {
+    int id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+/// A game behaviour: the per-frame callbacks, invocation by name and routines.
+class MonoBehaviour : public Behaviour {
+public:
+    ~MonoBehaviour() override;
+
+    /// The class's table of operations reachable by name; classes declare theirs with ENGINE_METHODS.
+    virtual const MethodTableBase* GetMethodTable() const { return nullptr; }
+    /// The class name as scenes spell it.
+    virtual const char* ClassName() const { return "MonoBehaviour"; }
+    /// Calls the operation of that name; false (and one warning) when the class has none.
+    bool CallByName(const std::string& method, const Arg& arg = {});
+    /// True when the class has an operation of that name.
+    bool HasMethod(const std::string& method) const;
+
+    /// Calls the named operation after `seconds` of scaled time.
+    void Invoke(const std::string& method, float seconds);
+    /// Calls the named operation after `first` seconds and then every `period` seconds.
+    void InvokeRepeating(const std::string& method, float first, float period);
+    /// Cancels every pending call of that name on this behaviour.
+    void CancelInvoke(const std::string& method);
+    /// Cancels every pending call on this behaviour.
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+    bool IsInvoking() const;
+
+    /// Starts a routine: it runs to its first wait inside this call. Null when the object is inactive.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine coroutine);
+    /// Stops every routine of this behaviour started so far; one running now goes on to its next wait.
+    void StopAllCoroutines();
+
+    /// Whether Start has run.
+    bool started() const { return started_; }
+
+    // Callbacks the engine sends; a behaviour overrides the ones it needs.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+protected:
+    void OnComponentAwake() override;
+    void OnComponentDestroy() override;
+
+private:
+    friend class Engine;
+    bool started_ = false;
+    bool registered_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,464 @@
+#include "engine/PrefStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "engine/Debug.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A WAL write can wait briefly on another connection (the command-line tool run next to the game);
+// longer than this and a frame would visibly stall, so the write is reported as failed instead.
+constexpr int kBusyTimeoutMs = 250;
+
+// The stored type codes; they are part of the file format, so never renumber them.
+constexpr std::int64_t kTypeInt = 0;
+constexpr std::int64_t kTypeFloat = 1;
+constexpr std::int64_t kTypeString = 2;
+
+// SQLite's companion files, moved together with a main file so that none is ever paired with the wrong one.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// Corruption and "not a database" mean the file is not a store; anything else (locks, permissions,
+// I/O) says nothing about its contents, so it must not be moved aside.
+bool MeansUnusable(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::int64_t TypeCode(PrefType type) {
+    switch (type) {
+        case PrefType::Int:
+            return kTypeInt;
+        case PrefType::Float:
+            return kTypeFloat;
+        case PrefType::String:
+            return kTypeString;
+    }
+    return kTypeInt;
+}
+
+// Binds any bytes as text; sizes beyond SQLite's limit fail with SQLITE_TOOBIG rather than wrap.
+int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string ColumnBytes(sqlite3_stmt* statement, int column) {
+    const void* data = sqlite3_column_type(statement, column) == SQLITE_TEXT
+                           ? static_cast<const void*>(sqlite3_column_text(statement, column))
+                           : sqlite3_column_blob(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    if (data == nullptr || size <= 0) return {};
+    return std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+// One row as stored; nullopt for a row this code did not write (an unknown type code or value form).
+std::optional<PlayerPrefs::Entry> DecodeRow(sqlite3_stmt* statement) {
+    const int keyType = sqlite3_column_type(statement, 0);
+    if (keyType != SQLITE_TEXT && keyType != SQLITE_BLOB) return std::nullopt;
+    if (sqlite3_column_type(statement, 1) != SQLITE_INTEGER) return std::nullopt;
+    PlayerPrefs::Entry entry;
+    entry.key = ColumnBytes(statement, 0);
+    const std::int64_t typeCode = sqlite3_column_int64(statement, 1);
+    const int valueType = sqlite3_column_type(statement, 2);
+    if (typeCode == kTypeInt) {
+        if (valueType != SQLITE_INTEGER) return std::nullopt;
+        const std::int64_t value = sqlite3_column_int64(statement, 2);
+        if (value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        entry.type = PrefType::Int;
+        entry.intValue = static_cast<int>(value);
+    } else if (typeCode == kTypeFloat) {
+        entry.type = PrefType::Float;
+        if (valueType == SQLITE_INTEGER) {
+            // Floats are kept as their bit pattern: a REAL column would turn NaN into NULL.
+            const std::int64_t bits = sqlite3_column_int64(statement, 2);
+            if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+            entry.floatValue = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        } else if (valueType == SQLITE_FLOAT) {
+            entry.floatValue = static_cast<float>(sqlite3_column_double(statement, 2));
+        } else {
+            return std::nullopt;
+        }
+    } else if (typeCode == kTypeString) {
+        if (valueType != SQLITE_BLOB && valueType != SQLITE_TEXT) return std::nullopt;
+        entry.type = PrefType::String;
+        entry.stringValue = ColumnBytes(statement, 2);
+    } else {
+        return std::nullopt;
+    }
+    return entry;
+}
+
+// Renames without ever replacing an existing file; returns 0 or the errno of the failure.
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A filesystem without the no-replace flag: check first; the window is ours alone in practice.
+    std::error_code ec;
+    if (fs::exists(to, ec) || ec) return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+std::string LocalTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return std::string(text, length);
+}
+
+/// Where an unreadable store went, or why it could not go.
+struct MovedAside {
+    std::optional<fs::path> file;  ///< the new name of the main file, when it was moved
+    std::string error;             ///< what failed; empty when the file and its companions all moved
+};
+
+// Renames the store and its companions to "<name>.corrupt-<local time>[-n]", never replacing anything.
+MovedAside MoveAside(const fs::path& file) {
+    MovedAside moved;
+    const std::string base = file.filename().string() + ".corrupt-" + LocalTimestamp();
+    for (int attempt = 1; attempt <= 10000 && !moved.file; ++attempt) {
+        const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        const fs::path candidate = file.parent_path() / name;
+        bool companionTaken = false;
+        for (const char* suffix : kCompanionSuffixes) {
+            std::error_code ec;
+            if (fs::exists(WithSuffix(candidate, suffix), ec) || ec) companionTaken = true;
+        }
+        if (companionTaken) continue;
+        const int error = RenameNoReplace(file, candidate);
+        if (error == EEXIST) continue;
+        if (error != 0) {
+            moved.error = std::generic_category().message(error);
+            return moved;
+        }
+        moved.file = candidate;
+    }
+    if (!moved.file) {
+        moved.error = "no free name next to it";
+        return moved;
+    }
+    for (const char* suffix : kCompanionSuffixes) {
+        const fs::path companion = WithSuffix(file, suffix);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(companion, ec))) continue;
+        const int error = RenameNoReplace(companion, WithSuffix(*moved.file, suffix));
+        if (error != 0) {
+            moved.error += (moved.error.empty() ? "" : "; ") + companion.string() + ": " +
+                           std::generic_category().message(error);
+        }
+    }
+    return moved;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(const std::vector<Entry>& seed) {
+    for (const Entry& entry : seed) entries_[entry.key] = entry;
+}
+
+PrefStore::~PrefStore() {
+    Detach();
+}
+
+std::unique_ptr<PrefStore> PrefStore::OpenFile(const fs::path& file) {
+    auto store = std::make_unique<PrefStore>();
+    const std::string name = file.string();
+    if (file.empty()) {
+        Debug::LogError("PlayerPrefs: no store file given; using a memory store, nothing is saved this run");
+        return store;
+    }
+    if (const fs::path folder = file.parent_path(); !folder.empty()) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) {
+            Debug::LogError("PlayerPrefs: cannot create the folder " + folder.string() + " (" + ec.message() +
+                            "); using a memory store, nothing is saved this run");
+            return store;
+        }
+    }
+    std::string reason;
+    AttachResult result = store->Attach(file, reason);
+    if (result == AttachResult::Unusable) {
+        const MovedAside moved = MoveAside(file);
+        if (!moved.file) {
+            Debug::LogError("PlayerPrefs: " + name + " is not a readable preference store (" + reason +
+                            ") and could not be moved aside (" + moved.error +
+                            "); using a memory store and leaving the file as it is");
+            return store;
+        }
+        if (!moved.error.empty()) {
+            Debug::LogError("PlayerPrefs: " + name + " is not a readable preference store (" + reason +
+                            "); kept it as " + moved.file->string() +
+                            " but could not move its companion files (" + moved.error +
+                            "); using a memory store");
+            return store;
+        }
+        Debug::LogError("PlayerPrefs: " + name + " is not a readable preference store (" + reason +
+                        "); kept it as " + moved.file->string() + " and started a fresh store");
+        result = store->Attach(file, reason);
+    }
+    if (result != AttachResult::Ok)
+        Debug::LogError("PlayerPrefs: cannot open " + name + " (" + reason +
+                        "); using a memory store, nothing is saved this run");
+    return store;
+}
+
+const PrefStore::Entry* PrefStore::Find(const std::string& key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+void PrefStore::Put(const Entry& entry) {
+    entries_[entry.key] = entry;
+    if (upsert_ == nullptr) return;
+    int rc = BindText(upsert_, 1, entry.key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 2, TypeCode(entry.type));
+    if (rc == SQLITE_OK) {
+        switch (entry.type) {
+            case PrefType::Int:
+                rc = sqlite3_bind_int64(upsert_, 3, entry.intValue);
+                break;
+            case PrefType::Float:
+                rc = sqlite3_bind_int64(upsert_, 3, std::bit_cast<std::uint32_t>(entry.floatValue));
+                break;
+            case PrefType::String:
+                rc = sqlite3_bind_blob64(upsert_, 3, entry.stringValue.data(), entry.stringValue.size(),
+                                         SQLITE_STATIC);
+                break;
+        }
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
+    if (rc != SQLITE_DONE) ReportWriteError("could not store \"" + entry.key + "\"", rc);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+}
+
+bool PrefStore::Remove(const std::string& key) {
+    if (entries_.erase(key) == 0) return false;
+    if (remove_ == nullptr) return true;
+    int rc = BindText(remove_, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(remove_);
+    if (rc != SQLITE_DONE) ReportWriteError("could not delete \"" + key + "\"", rc);
+    sqlite3_reset(remove_);
+    sqlite3_clear_bindings(remove_);
+    return true;
+}
+
+bool PrefStore::RemoveAll() {
+    const bool hadEntries = !entries_.empty();
+    entries_.clear();
+    // Also run on an empty cache: rows of an unknown form are in the file but not in memory.
+    if (removeAll_ == nullptr) return hadEntries;
+    const int rc = sqlite3_step(removeAll_);
+    if (rc != SQLITE_DONE) ReportWriteError("could not delete every key", rc);
+    sqlite3_reset(removeAll_);
+    return hadEntries;
+}
+
+void PrefStore::Checkpoint() {
+    if (db_ == nullptr) return;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Debug::LogError("PlayerPrefs: could not checkpoint " + path_.string() + ": " + sqlite3_errmsg(db_));
+}
+
+PrefStore::AttachResult PrefStore::Attach(const fs::path& file, std::string& reason) {
+    Detach();
+    entries_.clear();
+    const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        Detach();
+        return AttachResult::Failed;
+    }
+    path_ = file;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Until the file is known to be ours, closing must not fold a WAL into it: a file moved aside
+    // keeps the bytes it was found with.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    bool hasTable = false;
+    AttachResult result = Validate(reason, hasTable);
+    if (result == AttachResult::Ok && hasTable) result = LoadRows(reason);
+    if (result == AttachResult::Ok) result = Configure(reason);
+    if (result != AttachResult::Ok) {
+        Detach();
+        entries_.clear();
+        return result;
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return AttachResult::Ok;
+}
+
+PrefStore::AttachResult PrefStore::Validate(std::string& reason, bool& hasTable) {
+    auto fail = [&](int rc) {
+        reason = sqlite3_errmsg(db_);
+        return MeansUnusable(rc) ? AttachResult::Unusable : AttachResult::Failed;
+    };
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    std::string verdict;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        if (verdict.empty()) verdict = ColumnBytes(statement, 0);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return fail(rc);
+    if (verdict != "ok") {
+        reason = "integrity check: " + verdict;
+        return AttachResult::Unusable;
+    }
+
+    rc = sqlite3_prepare_v2(db_, "SELECT type FROM sqlite_schema WHERE lower(name) = 'prefs'", -1, &statement,
+                            nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    std::string kind;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) kind = ColumnBytes(statement, 0);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return fail(rc);
+    if (kind.empty()) return AttachResult::Ok;  // a new or foreign-but-sound database: the table is added
+    if (kind != "table") {
+        reason = "\"prefs\" is a " + kind + ", not a table";
+        return AttachResult::Unusable;
+    }
+
+    rc = sqlite3_prepare_v2(db_, "SELECT lower(name), pk FROM pragma_table_info('prefs')", -1, &statement,
+                            nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    bool hasKey = false, hasType = false, hasValue = false;
+    int primaryKeyColumns = 0;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const std::string column = ColumnBytes(statement, 0);
+        const bool primary = sqlite3_column_int(statement, 1) > 0;
+        if (primary) ++primaryKeyColumns;
+        if (column == "key" && primary) hasKey = true;
+        if (column == "type") hasType = true;
+        if (column == "value") hasValue = true;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return fail(rc);
+    if (!hasKey || !hasType || !hasValue || primaryKeyColumns != 1) {
+        reason = "its prefs table does not have the columns key (primary key), type and value";
+        return AttachResult::Unusable;
+    }
+    hasTable = true;
+    return AttachResult::Ok;
+}
+
+PrefStore::AttachResult PrefStore::LoadRows(std::string& reason) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = sqlite3_errmsg(db_);
+        return MeansUnusable(rc) ? AttachResult::Unusable : AttachResult::Failed;
+    }
+    int unknown = 0;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (auto entry = DecodeRow(statement))
+            entries_[entry->key] = std::move(*entry);
+        else
+            ++unknown;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db_);
+        return MeansUnusable(rc) ? AttachResult::Unusable : AttachResult::Failed;
+    }
+    if (unknown > 0) {
+        // Left in the file untouched: a later Set of the same key or a DeleteAll replaces them.
+        Debug::LogError("PlayerPrefs: " + std::to_string(unknown) + " entr" + (unknown == 1 ? "y" : "ies") +
+                        " in " + path_.string() + " have an unknown form and are ignored (kept in the file)");
+    }
+    return AttachResult::Ok;
+}
+
+PrefStore::AttachResult PrefStore::Configure(std::string& reason) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &statement, nullptr);
+    std::string mode;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) mode = ColumnBytes(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db_);
+        return MeansUnusable(rc) ? AttachResult::Unusable : AttachResult::Failed;
+    }
+    if (mode != "wal") {
+        Debug::LogWarning("PlayerPrefs: " + path_.string() + " keeps journal mode \"" + mode +
+                          "\"; every write is still committed before it returns");
+    }
+    // NORMAL under WAL survives the death of the process; only a power cut may lose the last commits.
+    if (!Exec("PRAGMA synchronous=NORMAL", reason)) return AttachResult::Failed;
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+              "value NOT NULL) WITHOUT ROWID",
+              reason))
+        return AttachResult::Failed;
+
+    const struct {
+        const char* sql;
+        sqlite3_stmt** statement;
+    } prepared[] = {
+        {"INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", &upsert_},
+        {"DELETE FROM prefs WHERE key = ?1", &remove_},
+        {"DELETE FROM prefs", &removeAll_},
+    };
+    for (const auto& item : prepared) {
+        rc = sqlite3_prepare_v3(db_, item.sql, -1, SQLITE_PREPARE_PERSISTENT, item.statement, nullptr);
+        if (rc != SQLITE_OK) {
+            reason = sqlite3_errmsg(db_);
+            return AttachResult::Failed;
+        }
+    }
+    return AttachResult::Ok;
+}
+
+void PrefStore::Detach() {
+    for (sqlite3_stmt** statement : {&upsert_, &remove_, &removeAll_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (db_ != nullptr) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    path_.clear();
+}
+
+bool PrefStore::Exec(const char* sql, std::string& reason) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    reason = message != nullptr ? message : sqlite3_errmsg(db_);
+    sqlite3_free(message);
+    return false;
+}
+
+void PrefStore::ReportWriteError(const std::string& what, int rc) {
+    // A failed bind leaves no message on the connection, so the code's own text stands in for it.
+    const std::string detail = sqlite3_errcode(db_) == rc ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    Debug::LogError("PlayerPrefs: " + what + " in " + path_.string() + ": " + detail +
+                    "; the change holds only until the app quits");
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/PlayerPrefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// One open preference store behind PlayerPrefs: the values in memory and, for a file store, the
+/// SQLite connection that every change is committed to. Not thread-safe; PlayerPrefs serialises calls.
+class PrefStore {
+public:
+    using Entry = PlayerPrefs::Entry;
+
+    /// A memory-only store holding `seed` (a later duplicate key wins).
+    explicit PrefStore(const std::vector<Entry>& seed = {});
+    /// Opens or creates `file`; an unreadable one is moved aside; any failure gives a memory store.
+    static std::unique_ptr<PrefStore> OpenFile(const std::filesystem::path& file);
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    /// The backing file; empty for a memory store.
+    const std::filesystem::path& Path() const { return path_; }
+    /// The entry under `key`, or null.
+    const Entry* Find(const std::string& key) const;
+    /// Every entry, keyed and so sorted by key.
+    const std::map<std::string, Entry>& Entries() const { return entries_; }
+
+    /// Stores `entry` in memory and commits it to the file.
+    void Put(const Entry& entry);
+    /// Removes `key`; false when it was not there.
+    bool Remove(const std::string& key);
+    /// Removes every key; false when the store was already empty.
+    bool RemoveAll();
+    /// Folds the write-ahead log into the main file.
+    void Checkpoint();
+
+private:
+    /// Outcome of attaching a file: usable, not a store at all (move it aside), or failed otherwise.
+    enum class AttachResult { Ok, Unusable, Failed };
+
+    /// Connects to `file`, checks it without writing, loads it, then sets it up; `reason` says why not.
+    AttachResult Attach(const std::filesystem::path& file, std::string& reason);
+    /// Read-only checks: page integrity and the shape of the prefs table, if there is one.
+    AttachResult Validate(std::string& reason, bool& hasTable);
+    /// Fills the cache from the table, skipping (and reporting) rows of an unknown form.
+    AttachResult LoadRows(std::string& reason);
+    /// The first writes: journal mode, sync level, the table, the kept statements.
+    AttachResult Configure(std::string& reason);
+    /// Finalises the statements and closes the connection, if any.
+    void Detach();
+    /// Runs one statement without results.
+    bool Exec(const char* sql, std::string& reason);
+    /// Logs a failed write with SQLite's reason for result code `rc`.
+    void ReportWriteError(const std::string& what, int rc);
+
+    std::filesystem::path path_;
+    std::map<std::string, Entry> entries_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* removeAll_ = nullptr;
+};
+
+}  // namespace engine

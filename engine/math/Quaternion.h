@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+/// A rotation as a unit quaternion; Euler angles in degrees, applied about Z, then X, then Y.
+struct Quaternion {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+
+    Quaternion() = default;
+    Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+
+    static Quaternion identity() { return {}; }
+    /// Rotation by z degrees about Z, then x about X, then y about Y (q = qY * qX * qZ).
+    static Quaternion Euler(float x, float y, float z);
+    static Quaternion Euler(const Vector3& euler) { return Euler(euler.x, euler.y, euler.z); }
+    /// The Euler angles of this rotation, each in [0, 360); at the poles z is 0 and y takes the twist.
+    Vector3 eulerAngles() const;
+    /// Rotation by degrees about axis (identity for a zero axis).
+    static Quaternion AngleAxis(float degrees, const Vector3& axis);
+    /// Rotation whose forward is forward and whose up lies in the plane of forward and up (identity for a
+    /// zero forward; the shortest turn from forward when up is parallel to it).
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
+    /// The shortest rotation that turns from into to.
+    static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
+
+    /// The rotation that undoes q (identity for a zero quaternion).
+    static Quaternion Inverse(const Quaternion& q);
+    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    /// Angle in degrees between two rotations.
+    static float Angle(const Quaternion& a, const Quaternion& b);
+    /// Spherical interpolation along the shorter arc with t clamped to 0..1.
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    /// Normalised linear interpolation along the shorter arc with t clamped to 0..1.
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    /// Turns from towards to by at most maxDegreesDelta.
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
+    /// q scaled to unit length (identity when it is nearly zero).
+    static Quaternion Normalize(const Quaternion& q);
+    Quaternion normalized() const { return Normalize(*this); }
+    void Normalize() { *this = Normalize(*this); }
+    /// The angle in degrees (0..360) and the unit axis of this rotation; axis (1, 0, 0) for no rotation.
+    void ToAngleAxis(float& angle, Vector3& axis) const;
+    /// "(x, y, z, w)" with five decimals.
+    std::string ToString() const;
+};
+
+/// Rotation a after rotation b.
+Quaternion operator*(const Quaternion& a, const Quaternion& b);
+/// v rotated by q.
+Vector3 operator*(const Quaternion& q, const Vector3& v);
+/// Equal when the rotations are the same to within float noise (dot product above 1 - 1e-6).
+inline bool operator==(const Quaternion& a, const Quaternion& b) { return Quaternion::Dot(a, b) > 1.0f - 1e-6f; }
+inline bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+
+}  // namespace engine

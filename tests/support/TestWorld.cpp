@@ -1,0 +1,28 @@
+#include "tests/support/TestWorld.h"
+
+#include "engine/PlayerPrefs.h"
+
+namespace testing_support {
+
+TestWorld::TestWorld() {
+    engine::Engine::Get().Reset();
+    engine::Debug::Reset();
+    engine::Debug::StartCapture();
+    engine::Transcript::Reset();
+    engine::Transcript::StartCapture();
+    engine::PlayerPrefs::OpenInMemory();
+    engine::SceneManager::CreateScene("Test");
+}
+
+TestWorld::~TestWorld() {
+    engine::Engine::Get().Reset();
+    engine::PlayerPrefs::OpenInMemory();
+    engine::Debug::Reset();
+    engine::Transcript::Reset();
+}
+
+engine::GameObject& TestWorld::Create(const std::string& name, engine::GameObject* parent) {
+    return scene().CreateObject(name, parent);
+}
+
+}  // namespace testing_support
