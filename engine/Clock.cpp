@@ -35,12 +35,14 @@ DateTime ClampedAdd(const DateTime& base, long long ticks) {
 DateTime SystemNow() {
     const auto now = std::chrono::system_clock::now();
     const long long sinceEpoch =
-        std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<1, 10'000'000>>>(now.time_since_epoch())
+        std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<1, 10'000'000>>>(
+            now.time_since_epoch())
             .count();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     long long offsetTicks = 0;
-    if (localtime_r(&seconds, &local) != nullptr) offsetTicks = static_cast<long long>(local.tm_gmtoff) * 10'000'000LL;
+    if (localtime_r(&seconds, &local) != nullptr)
+        offsetTicks = static_cast<long long>(local.tm_gmtoff) * 10'000'000LL;
     return ClampedAdd(DateTime(), kUnixEpochTicks + sinceEpoch + offsetTicks);
 }
 
@@ -84,8 +86,12 @@ void Clock::Advance(const TimeSpan& span) {
     }
 }
 
-bool Clock::IsSystemTime() { return Current().systemTime; }
+bool Clock::IsSystemTime() {
+    return Current().systemTime;
+}
 
-void Clock::Reset() { SetNow(DefaultStart()); }
+void Clock::Reset() {
+    SetNow(DefaultStart());
+}
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #include "engine/CultureInfo.h"
 
+#include <cctype>
+
 namespace engine {
 
 namespace {
 
-const std::array<std::string, 12> kEnglishMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+const std::array<std::string, 12> kEnglishMonths = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 const std::array<std::string, 12> kEnglishMonthsShort = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const std::array<std::string, 7> kEnglishDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -67,7 +70,7 @@ CultureInfo MakeDeDE() {
     c.yearMonthPattern = "MMMM yyyy";
     c.amDesignator = "";
     c.pmDesignator = "";
-    c.monthNames = {"Januar", "Februar", "M\u00E4rz",  "April",   "Mai",      "Juni",
+    c.monthNames = {"Januar", "Februar", "M\u00E4rz", "April",   "Mai",      "Juni",
                     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     c.abbreviatedMonthNames = {"Jan", "Feb", "M\u00E4r", "Apr", "Mai", "Jun",
                                "Jul", "Aug", "Sep",      "Okt", "Nov", "Dez"};
@@ -83,7 +86,9 @@ CultureInfo& Current() {
 
 }  // namespace
 
-const CultureInfo& CultureInfo::CurrentCulture() { return Current(); }
+const CultureInfo& CultureInfo::CurrentCulture() {
+    return Current();
+}
 
 void CultureInfo::SetCurrentCulture(const CultureInfo& culture) {
     // Copied first: culture may be the current one itself.
@@ -107,12 +112,24 @@ const CultureInfo& CultureInfo::DeDE() {
 }
 
 const CultureInfo* CultureInfo::Find(std::string_view name) {
+    // Culture names are matched without regard to case, as "en-us" and "en-US" name the same culture.
+    auto sameName = [name](const std::string& candidate) {
+        if (candidate.size() != name.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(candidate[i])) !=
+                std::tolower(static_cast<unsigned char>(name[i])))
+                return false;
+        }
+        return true;
+    };
     for (const CultureInfo* culture : {&InvariantCulture(), &EnUS(), &DeDE()}) {
-        if (culture->name == name) return culture;
+        if (sameName(culture->name)) return culture;
     }
     return nullptr;
 }
 
-void CultureInfo::Reset() { SetCurrentCulture(EnUS()); }
+void CultureInfo::Reset() {
+    SetCurrentCulture(EnUS());
+}
 
 }  // namespace engine

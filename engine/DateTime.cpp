@@ -51,12 +51,14 @@ YearMonthDay FromDayNumber(long long days) {
     return {year, month, static_cast<int>(n - table[month - 1] + 1), static_cast<int>(n + 1)};
 }
 
-[[noreturn]] void OutOfRange(const std::string& what) { throw std::out_of_range("DateTime: " + what); }
+[[noreturn]] void OutOfRange(const std::string& what) {
+    throw std::out_of_range("DateTime: " + what);
+}
 
 void CheckPart(int value, int low, int high, const char* part) {
     if (value < low || value > high) {
-        OutOfRange(std::string(part) + " " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
-                   std::to_string(high));
+        OutOfRange(std::string(part) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
+                   ".." + std::to_string(high));
     }
 }
 
@@ -89,26 +91,41 @@ Expanded ExpandStandard(std::string_view format, const CultureInfo& culture) {
     if (format.empty()) return {culture.GeneralPattern(), &culture};
     if (format.size() != 1) return {std::string(format), &culture};
     switch (format[0]) {
-        case 'd': return {culture.shortDatePattern, &culture};
-        case 'D': return {culture.longDatePattern, &culture};
-        case 'f': return {culture.longDatePattern + " " + culture.shortTimePattern, &culture};
+        case 'd':
+            return {culture.shortDatePattern, &culture};
+        case 'D':
+            return {culture.longDatePattern, &culture};
+        case 'f':
+            return {culture.longDatePattern + " " + culture.shortTimePattern, &culture};
         case 'F':
-        case 'U': return {culture.longDatePattern + " " + culture.longTimePattern, &culture};
-        case 'g': return {culture.shortDatePattern + " " + culture.shortTimePattern, &culture};
-        case 'G': return {culture.GeneralPattern(), &culture};
+        case 'U':
+            return {culture.longDatePattern + " " + culture.longTimePattern, &culture};
+        case 'g':
+            return {culture.shortDatePattern + " " + culture.shortTimePattern, &culture};
+        case 'G':
+            return {culture.GeneralPattern(), &culture};
         case 'm':
-        case 'M': return {culture.monthDayPattern, &culture};
+        case 'M':
+            return {culture.monthDayPattern, &culture};
         case 'o':
-        case 'O': return {"yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK", &invariant};
+        case 'O':
+            return {"yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK", &invariant};
         case 'r':
-        case 'R': return {"ddd, dd MMM yyyy HH':'mm':'ss 'GMT'", &invariant};
-        case 's': return {"yyyy'-'MM'-'dd'T'HH':'mm':'ss", &invariant};
-        case 't': return {culture.shortTimePattern, &culture};
-        case 'T': return {culture.longTimePattern, &culture};
-        case 'u': return {"yyyy'-'MM'-'dd HH':'mm':'ss'Z'", &invariant};
+        case 'R':
+            return {"ddd, dd MMM yyyy HH':'mm':'ss 'GMT'", &invariant};
+        case 's':
+            return {"yyyy'-'MM'-'dd'T'HH':'mm':'ss", &invariant};
+        case 't':
+            return {culture.shortTimePattern, &culture};
+        case 'T':
+            return {culture.longTimePattern, &culture};
+        case 'u':
+            return {"yyyy'-'MM'-'dd HH':'mm':'ss'Z'", &invariant};
         case 'y':
-        case 'Y': return {culture.yearMonthPattern, &culture};
-        default: BadFormat(format, "unknown standard format");
+        case 'Y':
+            return {culture.yearMonthPattern, &culture};
+        default:
+            BadFormat(format, "unknown standard format");
     }
 }
 
@@ -129,22 +146,37 @@ std::string FormatCustom(const DateTime& when, std::string_view format, const Cu
         int count = RepeatCount(format, i);
         switch (ch) {
             case 'y':
-                if (count <= 2) AppendPadded(out, year % 100, count);
-                else AppendPadded(out, year, count);
+                if (count <= 2)
+                    AppendPadded(out, year % 100, count);
+                else
+                    AppendPadded(out, year, count);
                 break;
             case 'M':
-                if (count <= 2) AppendPadded(out, month, count);
-                else out += count == 3 ? NameAt(c.abbreviatedMonthNames, month - 1) : NameAt(c.monthNames, month - 1);
+                if (count <= 2)
+                    AppendPadded(out, month, count);
+                else
+                    out += count == 3 ? NameAt(c.abbreviatedMonthNames, month - 1)
+                                      : NameAt(c.monthNames, month - 1);
                 break;
             case 'd':
-                if (count <= 2) AppendPadded(out, day, count);
-                else out += count == 3 ? NameAt(c.abbreviatedDayNames, when.DayOfWeek())
-                                       : NameAt(c.dayNames, when.DayOfWeek());
+                if (count <= 2)
+                    AppendPadded(out, day, count);
+                else
+                    out += count == 3 ? NameAt(c.abbreviatedDayNames, when.DayOfWeek())
+                                      : NameAt(c.dayNames, when.DayOfWeek());
                 break;
-            case 'h': AppendPadded(out, hour % 12 == 0 ? 12 : hour % 12, std::min(count, 2)); break;
-            case 'H': AppendPadded(out, hour, std::min(count, 2)); break;
-            case 'm': AppendPadded(out, when.Minute(), std::min(count, 2)); break;
-            case 's': AppendPadded(out, when.Second(), std::min(count, 2)); break;
+            case 'h':
+                AppendPadded(out, hour % 12 == 0 ? 12 : hour % 12, std::min(count, 2));
+                break;
+            case 'H':
+                AppendPadded(out, hour, std::min(count, 2));
+                break;
+            case 'm':
+                AppendPadded(out, when.Minute(), std::min(count, 2));
+                break;
+            case 's':
+                AppendPadded(out, when.Second(), std::min(count, 2));
+                break;
             case 'f':
             case 'F': {
                 if (count > 7) BadFormat(format, "more than seven fraction digits");
@@ -169,14 +201,23 @@ std::string FormatCustom(const DateTime& when, std::string_view format, const Cu
                 }
                 break;
             }
-            case 'g': out += "A.D."; break;
+            case 'g':
+                out += "A.D.";
+                break;
             case 'z':
                 // Local time is the game's clock, which has no zone: its offset reads as zero.
                 out += count == 1 ? "+0" : count == 2 ? "+00" : "+00:00";
                 break;
-            case 'K': break;  // the moment has no kind, so nothing is written
-            case ':': out += c.timeSeparator; count = 1; break;
-            case '/': out += c.dateSeparator; count = 1; break;
+            case 'K':
+                break;  // the moment has no kind, so nothing is written
+            case ':':
+                out += c.timeSeparator;
+                count = 1;
+                break;
+            case '/':
+                out += c.dateSeparator;
+                count = 1;
+                break;
             case '\'':
             case '"': {
                 size_t k = i + 1;
@@ -241,14 +282,16 @@ public:
                 case 'M':
                     if (count <= 2) {
                         if (!Number(count, month_)) return std::nullopt;
-                    } else if (!Name(count == 3 ? culture_.abbreviatedMonthNames : culture_.monthNames, month_, 1)) {
+                    } else if (!Name(count == 3 ? culture_.abbreviatedMonthNames : culture_.monthNames,
+                                     month_, 1)) {
                         return std::nullopt;
                     }
                     break;
                 case 'd':
                     if (count <= 2) {
                         if (!Number(count, day_)) return std::nullopt;
-                    } else if (!Name(count == 3 ? culture_.abbreviatedDayNames : culture_.dayNames, dayOfWeek_, 0)) {
+                    } else if (!Name(count == 3 ? culture_.abbreviatedDayNames : culture_.dayNames,
+                                     dayOfWeek_, 0)) {
                         return std::nullopt;
                     }
                     break;
@@ -337,7 +380,8 @@ private:
     bool Digits(int least, int most, int& value, int& digits) {
         value = 0;
         digits = 0;
-        while (digits < most && pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+        while (digits < most && pos_ < text_.size() &&
+               std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
             value = value * 10 + (text_[pos_] - '0');
             ++pos_;
             ++digits;
@@ -451,8 +495,8 @@ private:
         }
         const int minute = minute_ == -1 ? 0 : minute_;
         const int second = second_ == -1 ? 0 : second_;
-        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month) ||
-            hour > 23 || minute > 59 || second > 59) {
+        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+            day > DateTime::DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59) {
             return std::nullopt;
         }
         DateTime result(year, month, day, hour, minute, second);
@@ -482,7 +526,8 @@ std::string_view Trimmed(std::string_view text) {
 }  // namespace
 
 DateTime::DateTime(long long ticks) : ticks(ticks) {
-    if (ticks < 0 || ticks > MaxTicks) OutOfRange("ticks " + std::to_string(ticks) + " are outside the calendar");
+    if (ticks < 0 || ticks > MaxTicks)
+        OutOfRange("ticks " + std::to_string(ticks) + " are outside the calendar");
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
@@ -498,11 +543,17 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
             second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-DateTime DateTime::Now() { return Clock::Now(); }
+DateTime DateTime::Now() {
+    return Clock::Now();
+}
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
-bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (year < 1 || year > 9999 || month < 1 || month > 12) return 0;
@@ -510,10 +561,18 @@ int DateTime::DaysInMonth(int year, int month) {
     return table[month] - table[month - 1];
 }
 
-int DateTime::Year() const { return FromDayNumber(ticks / TimeSpan::TicksPerDay).year; }
-int DateTime::Month() const { return FromDayNumber(ticks / TimeSpan::TicksPerDay).month; }
-int DateTime::Day() const { return FromDayNumber(ticks / TimeSpan::TicksPerDay).day; }
-int DateTime::DayOfYear() const { return FromDayNumber(ticks / TimeSpan::TicksPerDay).dayOfYear; }
+int DateTime::Year() const {
+    return FromDayNumber(ticks / TimeSpan::TicksPerDay).year;
+}
+int DateTime::Month() const {
+    return FromDayNumber(ticks / TimeSpan::TicksPerDay).month;
+}
+int DateTime::Day() const {
+    return FromDayNumber(ticks / TimeSpan::TicksPerDay).day;
+}
+int DateTime::DayOfYear() const {
+    return FromDayNumber(ticks / TimeSpan::TicksPerDay).dayOfYear;
+}
 
 DateTime DateTime::AddTicks(long long value) const {
     // Both bounds are computed without overflow since ticks lies in 0..MaxTicks.
@@ -533,11 +592,21 @@ DateTime AddUnits(const DateTime& when, double value, long long ticksPerUnit) {
 }
 }  // namespace
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddSeconds(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerSecond); }
-DateTime DateTime::AddMinutes(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerMinute); }
-DateTime DateTime::AddHours(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerHour); }
-DateTime DateTime::AddDays(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerDay); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerSecond);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerMinute);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerHour);
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerDay);
+}
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000) OutOfRange("months " + std::to_string(months) + " are too many");
@@ -560,13 +629,18 @@ DateTime DateTime::AddYears(int years) const {
 }
 
 DateTime operator-(const DateTime& d, const TimeSpan& span) {
-    if (span.ticks == TimeSpan::MinValue().ticks) throw std::out_of_range("DateTime: the result is outside the calendar");
+    if (span.ticks == TimeSpan::MinValue().ticks)
+        throw std::out_of_range("DateTime: the result is outside the calendar");
     return d.AddTicks(-span.ticks);
 }
 
-std::string DateTime::ToString() const { return ToString(CultureInfo::CurrentCulture()); }
+std::string DateTime::ToString() const {
+    return ToString(CultureInfo::CurrentCulture());
+}
 
-std::string DateTime::ToString(const CultureInfo& culture) const { return ToString("G", culture); }
+std::string DateTime::ToString(const CultureInfo& culture) const {
+    return ToString("G", culture);
+}
 
 std::string DateTime::ToString(std::string_view format, const CultureInfo& culture) const {
     const Expanded expanded = ExpandStandard(format, culture);

@@ -32,7 +32,7 @@ struct DateTime {
     /// Midnight of the local clock's today.
     static DateTime Today();
     static bool IsLeapYear(int year);
-    /// Days of a month (28..31); throws std::out_of_range for a year outside 1..9999 or a month outside 1..12.
+    /// Days of a month (28..31); 0 for a year outside 1..9999 or a month outside 1..12.
     static int DaysInMonth(int year, int month);
 
     int Year() const;
@@ -52,8 +52,8 @@ struct DateTime {
     TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
     long long Ticks() const { return ticks; }
 
-    /// Shifted copies; a result outside MinValue..MaxValue throws std::out_of_range. Fractional units are
-    /// taken to the nearest tick.
+    /// Shifted copies; a result outside MinValue..MaxValue throws std::out_of_range. Of fractional units
+    /// the part below one tick is dropped.
     DateTime AddTicks(long long value) const;
     DateTime Add(const TimeSpan& value) const { return AddTicks(value.ticks); }
     DateTime AddMilliseconds(double value) const;
@@ -73,7 +73,8 @@ struct DateTime {
     /// A standard format (d D t T g G f F M Y s u o r) or a custom pattern (yyyy MM dd HH hh mm ss fff tt
     /// ddd MMMM ..., quotes and '\' for literals, '/' and ':' for the culture's separators); throws
     /// std::invalid_argument for a malformed pattern.
-    std::string ToString(std::string_view format, const CultureInfo& culture = CultureInfo::CurrentCulture()) const;
+    std::string ToString(std::string_view format,
+                         const CultureInfo& culture = CultureInfo::CurrentCulture()) const;
 
     /// Reads the culture's general text, its short date with short time, its short date alone, or the
     /// invariant sortable / round-trip forms; std::nullopt for anything else.
@@ -87,9 +88,13 @@ struct DateTime {
 };
 
 /// Shifts and differences; a result outside the representable range throws std::out_of_range.
-inline DateTime operator+(const DateTime& d, const TimeSpan& t) { return d.AddTicks(t.ticks); }
+inline DateTime operator+(const DateTime& d, const TimeSpan& t) {
+    return d.AddTicks(t.ticks);
+}
 DateTime operator-(const DateTime& d, const TimeSpan& t);
 /// Never overflows: both lie within the calendar.
-inline TimeSpan operator-(const DateTime& a, const DateTime& b) { return TimeSpan(a.ticks - b.ticks); }
+inline TimeSpan operator-(const DateTime& a, const DateTime& b) {
+    return TimeSpan(a.ticks - b.ticks);
+}
 
 }  // namespace engine

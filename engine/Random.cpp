@@ -15,14 +15,22 @@ std::mt19937& Generator() {
 }
 
 // Uniform in [-1, 1], both ends included.
-float Signed() { return Random::value() * 2.0f - 1.0f; }
+float Signed() {
+    return Random::value() * 2.0f - 1.0f;
+}
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
-void Random::Reset() { InitState(defaultSeed); }
+void Random::Reset() {
+    InitState(defaultSeed);
+}
 
-std::uint32_t Random::NextBits() { return static_cast<std::uint32_t>(Generator()()); }
+std::uint32_t Random::NextBits() {
+    return static_cast<std::uint32_t>(Generator()());
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -80,8 +88,8 @@ Quaternion Random::rotation() {
     const float u1 = value(), u2 = value(), u3 = value();
     const float a = std::sqrt(1.0f - u1), b = std::sqrt(u1);
     const float twoPi = 2.0f * std::numbers::pi_v<float>;
-    return Quaternion::Normalize(
-        {a * std::sin(twoPi * u2), a * std::cos(twoPi * u2), b * std::sin(twoPi * u3), b * std::cos(twoPi * u3)});
+    return Quaternion::Normalize({a * std::sin(twoPi * u2), a * std::cos(twoPi * u2),
+                                  b * std::sin(twoPi * u3), b * std::cos(twoPi * u3)});
 }
 
 }  // namespace engine

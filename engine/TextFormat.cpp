@@ -1,5 +1,6 @@
 #include "engine/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -55,15 +56,18 @@ Decimal FromScientific(const char* first, const char* last, bool negative) {
 // Every digit of the binary value: a double's exact expansion has at most 767 significant digits.
 Decimal ExactDigits(double value) {
     char buffer[800];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 766);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 766);
     return FromScientific(buffer, result.ptr, std::signbit(value));
 }
 
 Decimal ShortestDigits(double value, bool isFloat) {
     char buffer[64];
-    const auto result = isFloat ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)),
-                                                std::chars_format::scientific)
-                                : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const auto result =
+        isFloat
+            ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)),
+                            std::chars_format::scientific)
+            : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     return FromScientific(buffer, result.ptr, std::signbit(value));
 }
 
@@ -244,7 +248,8 @@ std::string StandardText(Decimal d, NumberKind kind, long long integer, int bits
         case 'D':
         case 'd': {
             if (!isInteger) BadFormat(format, "D is for integers only");
-            std::string digits = d.IsZero() ? "0" : d.digits + std::string(d.scale - static_cast<int>(d.digits.size()), '0');
+            std::string digits =
+                d.IsZero() ? "0" : d.digits + std::string(d.scale - static_cast<int>(d.digits.size()), '0');
             while (static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
             return (d.negative ? c.negativeSign : "") + digits;
         }
@@ -258,7 +263,10 @@ std::string StandardText(Decimal d, NumberKind kind, long long integer, int bits
                 maxDigits = roundTrip ? std::max(1, d.scale) : precision;
                 if (!roundTrip) RoundAt(d, precision);
             } else if (roundTrip) {
-                maxDigits = kind == NumberKind::Float ? kFloatDigits : kDoubleDigits;
+                // A shortest text longer than the usual precision stays fixed up to its own length, so that
+                // 16777216f reads "16777216" while 1E+07 still switches.
+                maxDigits = std::max(static_cast<int>(d.digits.size()),
+                                     kind == NumberKind::Float ? kFloatDigits : kDoubleDigits);
             } else {
                 RoundAt(d, precision);
                 maxDigits = precision;
@@ -305,13 +313,23 @@ int SectionIndex(const std::vector<std::string_view>& sections, int wanted) {
 
 // What a section's placeholders ask for.
 struct PatternShape {
-    int digitCount = 0;           // '0' and '#' placeholders
-    int decimalPos = -1;          // placeholders before the first '.'
-    int firstZero = 0x7FFFFFFF;   // index of the first '0'
-    int lastZero = 0;             // one past the last '0'
-    bool grouped = false;         // a ',' between whole-number placeholders
-    int scaleAdjust = 0;          // '%' multiplies by 100, ',' before the point divides by 1000
+    int digitCount = 0;          // '0' and '#' placeholders
+    int decimalPos = -1;         // placeholders before the first '.'
+    int firstZero = 0x7FFFFFFF;  // index of the first '0'
+    int lastZero = 0;            // one past the last '0'
+    bool grouped = false;        // a ',' between whole-number placeholders
+    int scaleAdjust = 0;         // '%' multiplies by 100, ',' before the point divides by 1000
+    bool scientific = false;     // an "E0", "E+0" or "E-0" (or lower-case) exponent part
 };
+
+// The length of an exponent part at i ("E0", "e+00", "E-0"...), or 0 when the 'E' there is a plain letter.
+std::size_t ExponentLength(std::string_view section, std::size_t i) {
+    std::size_t j = i + 1;
+    if (j < section.size() && (section[j] == '+' || section[j] == '-')) ++j;
+    if (j >= section.size() || section[j] != '0') return 0;
+    while (j < section.size() && section[j] == '0') ++j;
+    return j - i;
+}
 
 PatternShape Shape(std::string_view section) {
     PatternShape s;
@@ -347,6 +365,14 @@ PatternShape Shape(std::string_view section) {
             case '%':
                 s.scaleAdjust += 2;
                 break;
+            case 'E':
+            case 'e':
+                // The exponent's zeros are its own digits, not placeholders of the number.
+                if (const std::size_t length = ExponentLength(section, i); length > 0) {
+                    s.scientific = true;
+                    i += length - 1;
+                }
+                break;
             case '\'':
             case '"': {
                 const std::size_t close = section.find(ch, i + 1);
@@ -380,7 +406,9 @@ std::string CustomText(Decimal number, bool isFloating, std::string_view format,
         shape = Shape(sections[section]);
         if (!number.IsZero()) {
             number.scale += shape.scaleAdjust;
-            RoundAt(number, number.scale + shape.digitCount - shape.decimalPos);
+            // In E notation the placeholders hold the leading significant digits, wherever the point is.
+            RoundAt(number,
+                    shape.scientific ? shape.digitCount : number.scale + shape.digitCount - shape.decimalPos);
             if (number.IsZero()) {
                 const int zeroSection = SectionIndex(sections, 2);
                 if (zeroSection != section) {
@@ -398,8 +426,9 @@ std::string CustomText(Decimal number, bool isFloating, std::string_view format,
     const int lastDigit = shape.lastZero > shape.decimalPos ? shape.decimalPos - shape.lastZero : 0;
     // digPos counts the whole-number places still to write; adjust is how many whole digits exceed the
     // placeholders (positive) or how many placeholders have no digit (negative).
-    int digPos = std::max(number.scale, shape.decimalPos);
-    int adjust = number.scale - shape.decimalPos;
+    int digPos = shape.scientific ? shape.decimalPos : std::max(number.scale, shape.decimalPos);
+    int adjust = shape.scientific ? 0 : number.scale - shape.decimalPos;
+    bool exponentPending = shape.scientific;
 
     // Positions (counted from the decimal point) after which a group separator goes, highest last.
     std::vector<int> separatorAt;
@@ -459,6 +488,36 @@ std::string CustomText(Decimal number, bool isFloating, std::string_view format,
                 break;
             case ',':
                 break;
+            case 'E':
+            case 'e': {
+                const std::size_t length = ExponentLength(src, i);
+                if (length == 0 || !exponentPending) {
+                    // A plain letter, or a second exponent part, which is copied as it stands.
+                    out.push_back(ch);
+                    if (length > 0) {
+                        out.append(src.substr(i + 1, length - 1));
+                        i += length - 1;
+                    }
+                    break;
+                }
+                exponentPending = false;
+                const std::string_view part = src.substr(i + 1, length - 1);
+                const bool plus = part.front() == '+';
+                const int minDigits =
+                    std::min<int>(10, static_cast<int>(part.size()) - (part.front() == '0' ? 0 : 1));
+                const int exponent = number.IsZero() ? 0 : number.scale - shape.decimalPos;
+                out.push_back(ch);
+                if (exponent < 0)
+                    out += c.negativeSign;
+                else if (plus)
+                    out.push_back('+');
+                std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+                if (static_cast<int>(digits.size()) < minDigits)
+                    digits.insert(0, minDigits - digits.size(), '0');
+                out += digits;
+                i += length - 1;
+                break;
+            }
             case '\'':
             case '"': {
                 const std::size_t close = src.find(ch, i + 1);
@@ -494,28 +553,32 @@ std::size_t CodePoints(std::string_view text) {
 }
 
 [[noreturn]] void BadComposite(std::string_view composite, std::size_t at, const std::string& why) {
-    throw std::invalid_argument("composite text \"" + std::string(composite) + "\" at " + std::to_string(at) + ": " +
-                                why);
+    throw std::invalid_argument("composite text \"" + std::string(composite) + "\" at " + std::to_string(at) +
+                                ": " + why);
 }
 
 }  // namespace
 
-std::string TextFormat::Integer(long long value, int bits, std::string_view format, const CultureInfo& culture) {
+std::string TextFormat::Integer(long long value, int bits, std::string_view format,
+                                const CultureInfo& culture) {
     char letter = 'G';
     int precision = -1;
     if (format.empty() || ParseStandard(format, letter, precision)) {
-        return StandardText(IntegerDigits(value), NumberKind::Integer, value, bits, letter, precision, format, culture);
+        return StandardText(IntegerDigits(value), NumberKind::Integer, value, bits, letter, precision, format,
+                            culture);
     }
     return CustomText(IntegerDigits(value), false, format, culture);
 }
 
-std::string TextFormat::Real(double value, bool isFloat, std::string_view format, const CultureInfo& culture) {
+std::string TextFormat::Real(double value, bool isFloat, std::string_view format,
+                             const CultureInfo& culture) {
     if (!std::isfinite(value)) return SpecialText(value, culture);
     const NumberKind kind = isFloat ? NumberKind::Float : NumberKind::Double;
     char letter = 'R';
     int precision = -1;
     if (format.empty() || ParseStandard(format, letter, precision)) {
-        const bool shortest = letter == 'R' || letter == 'r' || ((letter == 'G' || letter == 'g') && precision <= 0);
+        const bool shortest =
+            letter == 'R' || letter == 'r' || ((letter == 'G' || letter == 'g') && precision <= 0);
         const Decimal digits = shortest ? ShortestDigits(value, isFloat) : ExactDigits(value);
         return StandardText(digits, kind, 0, 64, letter, precision, format, culture);
     }
@@ -526,16 +589,22 @@ std::string TextFormat::Real(double value, bool isFloat, std::string_view format
 
 std::string TextFormat::Arg::Render(std::string_view format, const CultureInfo& culture) const {
     switch (kind_) {
-        case Kind::Integer: return Integer(integer_, bits_, format, culture);
-        case Kind::Bool: return integer_ != 0 ? "True" : "False";
-        case Kind::Float: return Real(real_, true, format, culture);
-        case Kind::Double: return Real(real_, false, format, culture);
-        case Kind::Text: return std::string(text_);
+        case Kind::Integer:
+            return Integer(integer_, bits_, format, culture);
+        case Kind::Bool:
+            return integer_ != 0 ? "True" : "False";
+        case Kind::Float:
+            return Real(real_, true, format, culture);
+        case Kind::Double:
+            return Real(real_, false, format, culture);
+        case Kind::Text:
+            return std::string(text_);
     }
     return {};
 }
 
-std::string TextFormat::Composite(const CultureInfo& culture, std::string_view composite, const std::vector<Arg>& args) {
+std::string TextFormat::Composite(const CultureInfo& culture, std::string_view composite,
+                                  const std::vector<Arg>& args) {
     std::string out;
     const std::size_t n = composite.size();
     std::size_t i = 0;
@@ -543,7 +612,8 @@ std::string TextFormat::Composite(const CultureInfo& culture, std::string_view c
         while (i < n && composite[i] == ' ') ++i;
     };
     auto readNumber = [&](const char* what) {
-        if (i >= n || composite[i] < '0' || composite[i] > '9') BadComposite(composite, i, std::string("expected ") + what);
+        if (i >= n || composite[i] < '0' || composite[i] > '9')
+            BadComposite(composite, i, std::string("expected ") + what);
         long long value = 0;
         while (i < n && composite[i] >= '0' && composite[i] <= '9') {
             value = value * 10 + (composite[i++] - '0');
@@ -572,7 +642,7 @@ std::string TextFormat::Composite(const CultureInfo& culture, std::string_view c
             continue;
         }
         ++i;
-        skipSpaces();
+        // Blanks may follow the index but not precede it: "{ 0}" is malformed, as in the original runtime.
         const int index = readNumber("an argument index");
         skipSpaces();
         int alignment = 0;
@@ -597,8 +667,9 @@ std::string TextFormat::Composite(const CultureInfo& culture, std::string_view c
         if (i >= n || composite[i] != '}') BadComposite(composite, i, "format item not closed with '}'");
         ++i;
         if (index >= static_cast<int>(args.size())) {
-            BadComposite(composite, i, "index " + std::to_string(index) + " but " + std::to_string(args.size()) +
-                                           " argument(s)");
+            BadComposite(
+                composite, i,
+                "index " + std::to_string(index) + " but " + std::to_string(args.size()) + " argument(s)");
         }
         std::string text = args[index].Render(itemFormat, culture);
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
@@ -612,11 +683,17 @@ std::string TextFormat::Composite(const CultureInfo& culture, std::string_view c
     return out;
 }
 
-std::string ToText(float value) { return TextFormat::Real(value, true, "", CultureInfo::CurrentCulture()); }
+std::string ToText(float value) {
+    return TextFormat::Real(value, true, "", CultureInfo::CurrentCulture());
+}
 
-std::string ToText(double value) { return TextFormat::Real(value, false, "", CultureInfo::CurrentCulture()); }
+std::string ToText(double value) {
+    return TextFormat::Real(value, false, "", CultureInfo::CurrentCulture());
+}
 
-std::string ToText(bool value) { return value ? "True" : "False"; }
+std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string FormatNumber(double value, std::string_view format, const CultureInfo& culture) {
     return TextFormat::Real(value, false, format, culture);

@@ -24,8 +24,8 @@ public:
     class Arg {
     public:
         template <std::integral T>
-            requires(!std::same_as<T, bool>)
-        Arg(T value) : kind_(Kind::Integer), integer_(static_cast<long long>(value)), bits_(sizeof(T) * 8) {}
+        requires(!std::same_as<T, bool>) Arg(T value)
+            : kind_(Kind::Integer), integer_(static_cast<long long>(value)), bits_(sizeof(T) * 8) {}
         Arg(bool value) : kind_(Kind::Bool), integer_(value ? 1 : 0) {}
         Arg(float value) : kind_(Kind::Float), real_(value) {}
         Arg(double value) : kind_(Kind::Double), real_(value) {}
@@ -46,18 +46,20 @@ public:
     };
 
     /// Composite formatting over already converted arguments; throws std::invalid_argument when malformed.
-    static std::string Composite(const CultureInfo& culture, std::string_view composite, const std::vector<Arg>& args);
+    static std::string Composite(const CultureInfo& culture, std::string_view composite,
+                                 const std::vector<Arg>& args);
     /// An integer of the given width (for X and two's complement) with a number format.
-    static std::string Integer(long long value, int bits, std::string_view format, const CultureInfo& culture);
+    static std::string Integer(long long value, int bits, std::string_view format,
+                               const CultureInfo& culture);
     /// A double or float (isFloat: shortest texts and custom pre-rounding of a float) with a number format.
     static std::string Real(double value, bool isFloat, std::string_view format, const CultureInfo& culture);
 };
 
 /// Plain decimal text of an integer in the current culture.
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string ToText(T value) {
-    return TextFormat::Integer(static_cast<long long>(value), sizeof(T) * 8, "", CultureInfo::CurrentCulture());
+requires(!std::same_as<T, bool>) std::string ToText(T value) {
+    return TextFormat::Integer(static_cast<long long>(value), sizeof(T) * 8, "",
+                               CultureInfo::CurrentCulture());
 }
 /// Shortest text that reads back as the same float ("1.5", "0.1", "1E+07"), current culture's separator.
 std::string ToText(float value);
@@ -68,8 +70,9 @@ std::string ToText(bool value);
 
 /// An integer with a standard or custom number format; throws std::invalid_argument for a bad specifier.
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string FormatNumber(T value, std::string_view format, const CultureInfo& culture = CultureInfo::CurrentCulture()) {
+requires(!std::same_as<T, bool>) std::string
+    FormatNumber(T value, std::string_view format,
+                 const CultureInfo& culture = CultureInfo::CurrentCulture()) {
     return TextFormat::Integer(static_cast<long long>(value), sizeof(T) * 8, format, culture);
 }
 /// A double with a standard or custom number format; throws std::invalid_argument for a bad specifier.

@@ -27,7 +27,9 @@ std::string Padded(long long value, int width) {
     return digits;
 }
 
-long long AbsPart(long long value) { return value < 0 ? -value : value; }
+long long AbsPart(long long value) {
+    return value < 0 ? -value : value;
+}
 
 [[noreturn]] void BadFormat(std::string_view format, const std::string& why) {
     throw std::invalid_argument("TimeSpan format \"" + std::string(format) + "\": " + why);
@@ -41,29 +43,45 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
     // In milliseconds first: every int part fits, and the sum is checked once against the tick range.
     const long long totalMs =
         ((static_cast<long long>(days) * 24 * 3600) + static_cast<long long>(hours) * 3600 +
-         static_cast<long long>(minutes) * 60 + seconds) * 1000 + milliseconds;
+         static_cast<long long>(minutes) * 60 + seconds) *
+            1000 +
+        milliseconds;
     if (totalMs > kMaxTicks / TicksPerMillisecond || totalMs < kMinTicks / TicksPerMillisecond)
         throw std::out_of_range("TimeSpan: duration too long");
     ticks = totalMs * TicksPerMillisecond;
 }
 
-TimeSpan TimeSpan::MaxValue() { return TimeSpan(kMaxTicks); }
-TimeSpan TimeSpan::MinValue() { return TimeSpan(kMinTicks); }
+TimeSpan TimeSpan::MaxValue() {
+    return TimeSpan(kMaxTicks);
+}
+TimeSpan TimeSpan::MinValue() {
+    return TimeSpan(kMinTicks);
+}
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     return FromUnits(milliseconds, TicksPerMillisecond, "FromMilliseconds");
 }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond, "FromSeconds"); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute, "FromMinutes"); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, TicksPerHour, "FromHours"); }
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, TicksPerDay, "FromDays"); }
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromUnits(seconds, TicksPerSecond, "FromSeconds");
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromUnits(minutes, TicksPerMinute, "FromMinutes");
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromUnits(hours, TicksPerHour, "FromHours");
+}
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromUnits(days, TicksPerDay, "FromDays");
+}
 
 TimeSpan TimeSpan::Duration() const {
     if (ticks == kMinTicks) throw std::out_of_range("TimeSpan::Duration: MinValue has no absolute value");
     return TimeSpan(ticks < 0 ? -ticks : ticks);
 }
 
-std::string TimeSpan::ToString() const { return ToString("c"); }
+std::string TimeSpan::ToString() const {
+    return ToString("c");
+}
 
 std::string TimeSpan::ToString(std::string_view format) const {
     const bool negative = ticks < 0;

@@ -15,24 +15,58 @@ int SaturatedInt(float whole) {
 }
 }  // namespace
 
-float Mathf::Sin(float radians) { return std::sin(radians); }
-float Mathf::Cos(float radians) { return std::cos(radians); }
-float Mathf::Tan(float radians) { return std::tan(radians); }
-float Mathf::Asin(float value) { return std::asin(value); }
-float Mathf::Acos(float value) { return std::acos(value); }
-float Mathf::Atan(float value) { return std::atan(value); }
-float Mathf::Atan2(float y, float x) { return std::atan2(y, x); }
-float Mathf::Sqrt(float value) { return std::sqrt(value); }
-float Mathf::Abs(float value) { return std::fabs(value); }
+float Mathf::Sin(float radians) {
+    return std::sin(radians);
+}
+float Mathf::Cos(float radians) {
+    return std::cos(radians);
+}
+float Mathf::Tan(float radians) {
+    return std::tan(radians);
+}
+float Mathf::Asin(float value) {
+    return std::asin(value);
+}
+float Mathf::Acos(float value) {
+    return std::acos(value);
+}
+float Mathf::Atan(float value) {
+    return std::atan(value);
+}
+float Mathf::Atan2(float y, float x) {
+    return std::atan2(y, x);
+}
+float Mathf::Sqrt(float value) {
+    return std::sqrt(value);
+}
+float Mathf::Abs(float value) {
+    return std::fabs(value);
+}
 // The most negative int has no positive counterpart; it stays as it is rather than overflow.
-int Mathf::Abs(int value) { return value == std::numeric_limits<int>::min() ? value : std::abs(value); }
-float Mathf::Pow(float base, float exponent) { return std::pow(base, exponent); }
-float Mathf::Exp(float power) { return std::exp(power); }
-float Mathf::Log(float value) { return std::log(value); }
-float Mathf::Log(float value, float base) { return std::log(value) / std::log(base); }
-float Mathf::Log10(float value) { return std::log10(value); }
-float Mathf::Floor(float value) { return std::floor(value); }
-float Mathf::Ceil(float value) { return std::ceil(value); }
+int Mathf::Abs(int value) {
+    return value == std::numeric_limits<int>::min() ? value : std::abs(value);
+}
+float Mathf::Pow(float base, float exponent) {
+    return std::pow(base, exponent);
+}
+float Mathf::Exp(float power) {
+    return std::exp(power);
+}
+float Mathf::Log(float value) {
+    return std::log(value);
+}
+float Mathf::Log(float value, float base) {
+    return std::log(value) / std::log(base);
+}
+float Mathf::Log10(float value) {
+    return std::log10(value);
+}
+float Mathf::Floor(float value) {
+    return std::floor(value);
+}
+float Mathf::Ceil(float value) {
+    return std::ceil(value);
+}
 
 float Mathf::Min(std::initializer_list<float> values) {
     return values.size() == 0 ? 0.0f : *std::min_element(values.begin(), values.end());
@@ -60,9 +94,13 @@ int Mathf::Clamp(int value, int min, int max) {
     return value;
 }
 
-float Mathf::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+float Mathf::Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-float Mathf::Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Mathf::Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 float Mathf::InverseLerp(float a, float b, float value) {
     return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
@@ -120,9 +158,15 @@ float Mathf::Round(float value) {
     return std::fmod(below, 2.0f) == 0.0f ? below : below + 1.0f;
 }
 
-int Mathf::RoundToInt(float value) { return SaturatedInt(Round(value)); }
-int Mathf::FloorToInt(float value) { return SaturatedInt(std::floor(value)); }
-int Mathf::CeilToInt(float value) { return SaturatedInt(std::ceil(value)); }
+int Mathf::RoundToInt(float value) {
+    return SaturatedInt(Round(value));
+}
+int Mathf::FloorToInt(float value) {
+    return SaturatedInt(std::floor(value));
+}
+int Mathf::CeilToInt(float value) {
+    return SaturatedInt(std::ceil(value));
+}
 
 float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                         float deltaTime) {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <limits>
+#include <type_traits>
 
 #include "engine/Time.h"
 
 namespace engine {
+
+/// Arguments of which at least one is floating-point: such calls go to the float overloads, as integer
+/// literals next to a float would in the game's original language (Clamp(speed, 0, 100)).
+template <typename... T>
+concept MixedFloatArgs = (std::is_arithmetic_v<T> && ...) && (std::floating_point<T> || ...);
 
 /// Single-precision math helpers with the game engine's conventions (degrees, clamped lerps, ties to even).
 class Mathf {
@@ -28,6 +35,11 @@ public:
     static float Sqrt(float value);
     static float Abs(float value);
     static int Abs(int value);
+    /// Abs of a double or another floating type, in float.
+    template <std::floating_point T>
+    static float Abs(T value) {
+        return Abs(static_cast<float>(value));
+    }
     static float Pow(float base, float exponent);
     static float Exp(float power);
     static float Log(float value);
@@ -46,11 +58,24 @@ public:
     /// Largest of the values; 0 for an empty list.
     static float Max(std::initializer_list<float> values);
     static int Max(std::initializer_list<int> values);
+    /// Min and Max of mixed int and float arguments, in float.
+    template <typename A, typename B>
+    requires MixedFloatArgs<A, B>
+    static float Min(A a, B b) { return Min(static_cast<float>(a), static_cast<float>(b)); }
+    template <typename A, typename B>
+    requires MixedFloatArgs<A, B>
+    static float Max(A a, B b) { return Max(static_cast<float>(a), static_cast<float>(b)); }
 
     /// 1 for zero and positive values, -1 for negative ones.
     static float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
     static float Clamp(float value, float min, float max);
     static int Clamp(int value, int min, int max);
+    /// Clamp of mixed int and float arguments, in float.
+    template <typename V, typename L, typename H>
+    requires MixedFloatArgs<V, L, H>
+    static float Clamp(V value, L min, H max) {
+        return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
+    }
     static float Clamp01(float value);
 
     /// a to b with t clamped to 0..1.

@@ -80,7 +80,8 @@ Vector3 Quaternion::eulerAngles() const {
         ez = 0.0;
     }
     const double toDegrees = 180.0 / std::numbers::pi;
-    return {NormalizedDegrees(ex * toDegrees), NormalizedDegrees(ey * toDegrees), NormalizedDegrees(ez * toDegrees)};
+    return {NormalizedDegrees(ex * toDegrees), NormalizedDegrees(ey * toDegrees),
+            NormalizedDegrees(ez * toDegrees)};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
@@ -131,11 +132,12 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
 }
 
 Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
-    Quaternion end = b;
+    Quaternion start = a;
     float cosine = Dot(a, b);
-    // q and -q are the same rotation; flipping one keeps the path on the shorter arc.
+    // q and -q are the same rotation; flipping the start keeps the path on the shorter arc and lands on b
+    // itself at t = 1, so that a follow loop can compare its result with its target.
     if (cosine < 0.0f) {
-        end = {-b.x, -b.y, -b.z, -b.w};
+        start = {-a.x, -a.y, -a.z, -a.w};
         cosine = -cosine;
     }
     float wa, wb;
@@ -149,7 +151,8 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
         wa = std::sin((1.0f - t) * angle) / sine;
         wb = std::sin(t * angle) / sine;
     }
-    return Normalize({a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb, a.w * wa + end.w * wb});
+    return Normalize(
+        {start.x * wa + b.x * wb, start.y * wa + b.y * wb, start.z * wa + b.z * wb, start.w * wa + b.w * wb});
 }
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
@@ -157,9 +160,10 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
 }
 
 Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    // Flip the start, not the end, for the same reason as in SlerpUnclamped.
     const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-    const float wa = 1.0f - t;
-    const float wb = t * sign;
+    const float wa = (1.0f - t) * sign;
+    const float wb = t;
     return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
 }
 
@@ -183,13 +187,13 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     axis = s < 1e-6f ? Vector3::right() : Vector3(q.x / s, q.y / s, q.z / s);
 }
 
-std::string Quaternion::ToString() const { return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", x, y, z, w); }
+std::string Quaternion::ToString() const {
+    return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", x, y, z, w);
+}
 
 Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 Vector3 operator*(const Quaternion& q, const Vector3& v) {

@@ -32,7 +32,9 @@ struct Quaternion {
 
     /// The rotation that undoes q (identity for a zero quaternion).
     static Quaternion Inverse(const Quaternion& q);
-    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     /// Angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
     /// Spherical interpolation along the shorter arc with t clamped to 0..1.
@@ -58,7 +60,11 @@ Quaternion operator*(const Quaternion& a, const Quaternion& b);
 /// v rotated by q.
 Vector3 operator*(const Quaternion& q, const Vector3& v);
 /// Equal when the rotations are the same to within float noise (dot product above 1 - 1e-6).
-inline bool operator==(const Quaternion& a, const Quaternion& b) { return Quaternion::Dot(a, b) > 1.0f - 1e-6f; }
-inline bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+inline bool operator==(const Quaternion& a, const Quaternion& b) {
+    return Quaternion::Dot(a, b) > 1.0f - 1e-6f;
+}
+inline bool operator!=(const Quaternion& a, const Quaternion& b) {
+    return !(a == b);
+}
 
 }  // namespace engine

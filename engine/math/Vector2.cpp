@@ -16,34 +16,51 @@ thread_local float scratchComponent = 0.0f;
 
 float Vector2::operator[](int index) const {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        default: return 0.0f;
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            return 0.0f;
     }
 }
 
 float& Vector2::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        default: scratchComponent = 0.0f; return scratchComponent;
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            scratchComponent = 0.0f;
+            return scratchComponent;
     }
 }
 
-float Vector2::magnitude() const { return std::sqrt(sqrMagnitude()); }
+float Vector2::magnitude() const {
+    return std::sqrt(sqrMagnitude());
+}
 
 Vector2 Vector2::normalized() const {
     const float length = magnitude();
     return length > 1e-5f ? *this / length : zero();
 }
 
-void Vector2::Normalize() { *this = normalized(); }
+void Vector2::Normalize() {
+    *this = normalized();
+}
 
-std::string Vector2::ToString() const { return fmt::format("({:.2f}, {:.2f})", x, y); }
+std::string Vector2::ToString() const {
+    return fmt::format("({:.2f}, {:.2f})", x, y);
+}
 
-float Vector2::Distance(const Vector2& a, const Vector2& b) { return (a - b).magnitude(); }
+float Vector2::Distance(const Vector2& a, const Vector2& b) {
+    return (a - b).magnitude();
+}
 
-Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector2 Vector2::LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -52,7 +69,8 @@ Vector2 Vector2::LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
 Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
     const Vector2 delta = target - current;
     const float sqrDistance = delta.sqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
         return target;
     return current + delta / std::sqrt(sqrDistance) * maxDistanceDelta;
 }
@@ -75,9 +93,13 @@ Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
     return v / std::sqrt(sqrLength) * maxLength;
 }
 
-Vector2 Vector2::Min(const Vector2& a, const Vector2& b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+Vector2 Vector2::Min(const Vector2& a, const Vector2& b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y)};
+}
 
-Vector2 Vector2::Max(const Vector2& a, const Vector2& b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+Vector2 Vector2::Max(const Vector2& a, const Vector2& b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 Vector2 Vector2::Reflect(const Vector2& direction, const Vector2& normal) {
     return direction - 2.0f * Dot(normal, direction) * normal;

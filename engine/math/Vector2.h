@@ -53,20 +53,52 @@ struct Vector2 {
     /// The vector turned 90 degrees counter-clockwise.
     static Vector2 Perpendicular(const Vector2& v) { return {-v.y, v.x}; }
 
-    Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+    Vector2& operator+=(const Vector2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(const Vector2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
 };
 
-inline Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
-inline Vector2 operator-(const Vector2& a, const Vector2& b) { return {a.x - b.x, a.y - b.y}; }
-inline Vector2 operator-(const Vector2& v) { return {-v.x, -v.y}; }
-inline Vector2 operator*(const Vector2& v, float s) { return {v.x * s, v.y * s}; }
-inline Vector2 operator*(float s, const Vector2& v) { return {v.x * s, v.y * s}; }
-inline Vector2 operator/(const Vector2& v, float s) { return {v.x / s, v.y / s}; }
+inline Vector2 operator+(const Vector2& a, const Vector2& b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vector2 operator-(const Vector2& a, const Vector2& b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vector2 operator-(const Vector2& v) {
+    return {-v.x, -v.y};
+}
+inline Vector2 operator*(const Vector2& v, float s) {
+    return {v.x * s, v.y * s};
+}
+inline Vector2 operator*(float s, const Vector2& v) {
+    return {v.x * s, v.y * s};
+}
+inline Vector2 operator/(const Vector2& v, float s) {
+    return {v.x / s, v.y / s};
+}
 /// Equal when the difference is shorter than 1e-5, so that values that went through arithmetic still compare.
-inline bool operator==(const Vector2& a, const Vector2& b) { return (a - b).sqrMagnitude() < 1e-10f; }
-inline bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+inline bool operator==(const Vector2& a, const Vector2& b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+inline bool operator!=(const Vector2& a, const Vector2& b) {
+    return !(a == b);
+}
 
 }  // namespace engine

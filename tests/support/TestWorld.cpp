@@ -10,13 +10,13 @@ TestWorld::TestWorld() {
     engine::Debug::StartCapture();
     engine::Transcript::Reset();
     engine::Transcript::StartCapture();
-    engine::PlayerPrefs::OpenInMemory();
+    engine::PlayerPrefs::Reset();  // an empty in-memory store, no write observer
     engine::SceneManager::CreateScene("Test");
 }
 
 TestWorld::~TestWorld() {
     engine::Engine::Get().Reset();
-    engine::PlayerPrefs::OpenInMemory();
+    engine::PlayerPrefs::Reset();
     engine::Debug::Reset();
     engine::Transcript::Reset();
 }
