@@ -37,9 +37,8 @@ protected:
 };
 
 /// Converts a call-by-name argument to the parameter type of an operation.
-template <class P>
-P ArgAs(const Arg& arg) {
-    using V = std::decay_t<P>;
+template <class P, class V = std::decay_t<P>>
+V ArgAs(const Arg& arg) {
     if (const V* value = std::get_if<V>(&arg)) return *value;
     if constexpr (std::is_same_v<V, float>) {
         if (const int* i = std::get_if<int>(&arg)) return static_cast<float>(*i);

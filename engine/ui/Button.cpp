@@ -2,12 +2,19 @@
 
 namespace engine {
 
-bool Button::IsInteractable() const { return interactable && isActiveAndEnabled(); }
-
 bool Button::Click() {
     if (!IsInteractable()) return false;
     onClick.Invoke();
     return true;
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    Click();
+}
+
+void Button::OnSubmit(BaseEventData&) {
+    Click();
 }
 
 }  // namespace engine

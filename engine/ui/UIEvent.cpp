@@ -6,6 +6,22 @@
 
 namespace engine {
 
+int UIEvent::AddListener(std::function<void()> listener) {
+    if (!listener) return 0;
+    return AddValueListener([l = std::move(listener)](const Arg&) { l(); });
+}
+
+int UIEvent::AddValueListener(std::function<void(const Arg&)> listener) {
+    if (!listener) return 0;
+    const int id = nextListenerId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void UIEvent::RemoveListener(int id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void UIEvent::Bind(MonoBehaviour* target, const std::string& method, Arg arg) {
     if (!target) return;
     if (!target->HasMethod(method))
@@ -20,6 +36,7 @@ bool UIEvent::BindsTo(const std::string& className, const std::string& method) c
 }
 
 void UIEvent::Invoke(const Arg& value) const {
+    // Copies: a binding or listener may change this event (or destroy the control holding it) while it runs.
     const auto bindings = bindings_;
     for (const auto& b : bindings) {
         MonoBehaviour* target = b.target.get();
@@ -28,11 +45,13 @@ void UIEvent::Invoke(const Arg& value) const {
         Engine::Get().Guard(target, b.method.c_str(), [&] { target->CallByName(b.method, arg); });
     }
     const auto listeners = listeners_;
-    for (const auto& listener : listeners) {
+    for (const auto& [id, listener] : listeners) {
         try {
-            listener();
+            listener(value);
         } catch (const std::exception& e) {
             Debug::LogException(std::string("Exception in a UI listener: ") + e.what());
+        } catch (...) {
+            Debug::LogException("Exception in a UI listener: unknown exception");
         }
     }
 }

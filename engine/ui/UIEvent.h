@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Arg.h"
@@ -22,19 +23,30 @@ public:
         Arg arg;
     };
 
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    /// Adds a listener; returns the id RemoveListener takes.
+    int AddListener(std::function<void()> listener);
+    /// Removes one listener; an unknown id does nothing.
+    void RemoveListener(int id);
     void RemoveAllListeners() { listeners_.clear(); }
+    /// The number of listeners added by code (bindings not counted).
+    std::size_t listenerCount() const { return listeners_.size(); }
     /// Binds an operation as the editor does; the argument replaces the control's own value when set.
     void Bind(MonoBehaviour* target, const std::string& method, Arg arg = {});
     const std::vector<Binding>& bindings() const { return bindings_; }
     /// True when a binding names that class and operation (its target still alive).
     bool BindsTo(const std::string& className, const std::string& method) const;
-    /// Runs the bindings, then the listeners; `value` is the control's value for bindings without an argument.
+    /// Runs the bindings, then the listeners; `value` is the control's value for bindings without an
+    /// argument.
     void Invoke(const Arg& value = {}) const;
 
+protected:
+    /// Adds a listener that receives the control's value.
+    int AddValueListener(std::function<void(const Arg&)> listener);
+
 private:
-    std::vector<std::function<void()>> listeners_;
+    std::vector<std::pair<int, std::function<void(const Arg&)>>> listeners_;
     std::vector<Binding> bindings_;
+    int nextListenerId_ = 1;
 };
 
 }  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+/// The live members of one kind of timed component (sources, directors, particle systems) and the engine
+/// hook that advances them once per frame.
+///
+/// Members join while enabled and leave when disabled or destroyed. The hook is subscribed on the first
+/// join and stays for the life of the process, as Engine::Reset keeps its hooks; Clear empties the list.
+template <class T>
+class FrameDriven {
+public:
+    using Hook = Event<> Engine::*;
+    using Step = void (T::*)();
+
+    FrameDriven(Hook hook, Step step, const char* callback) : hook_(hook), step_(step), callback_(callback) {}
+    FrameDriven(const FrameDriven&) = delete;
+    FrameDriven& operator=(const FrameDriven&) = delete;
+
+    /// Adds a member (a second add of the same one does nothing).
+    void Add(T* member) {
+        EnsureHooked();
+        if (std::find(members_.begin(), members_.end(), member) != members_.end()) return;
+        members_.push_back(member);
+        ++version_;
+    }
+    /// Removes a member; an unknown one does nothing.
+    void Remove(const T* member) {
+        if (std::erase(members_, member) > 0) ++version_;
+    }
+    void Clear() {
+        members_.clear();
+        ++version_;
+    }
+    const std::vector<T*>& members() const { return members_; }
+
+private:
+    void EnsureHooked() {
+        if (hooked_) return;
+        hooked_ = true;
+        (Engine::Get().*hook_).Add([this] { StepAll(); });
+    }
+
+    // A step may disable, destroy or create members (a director's signal runs game code), so the pass runs
+    // over weak handles taken before it and skips members that left in the meantime.
+    void StepAll() {
+        if (members_.empty()) return;
+        std::vector<Ref<T>> snapshot(members_.begin(), members_.end());
+        const unsigned long long before = version_;
+        for (auto& ref : snapshot) {
+            T* member = ref.get();
+            if (!member) continue;
+            if (version_ != before && std::find(members_.begin(), members_.end(), member) == members_.end())
+                continue;
+            Engine::Get().Guard(member, callback_, [this, member] { (member->*step_)(); });
+        }
+    }
+
+    Hook hook_;
+    Step step_;
+    const char* callback_;
+    bool hooked_ = false;
+    std::vector<T*> members_;
+    unsigned long long version_ = 0;  // counts changes of the list, so an unchanged pass needs no lookups
+};
+
+}  // namespace engine

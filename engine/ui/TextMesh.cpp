@@ -1,0 +1,9 @@
+#include "engine/ui/TextMesh.h"
+
+namespace engine {
+
+std::string TextMesh::CurrentText() const {
+    return text;
+}
+
+}  // namespace engine
