@@ -1,0 +1,333 @@
+#include "app/BuiltinActions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/ScriptActions.h"
+#include "app/ScriptError.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transcript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextSource.h"
+
+namespace app {
+
+namespace {
+
+using engine::GameObject;
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string ActiveSceneName() {
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name() : "(none)";
+}
+
+const std::string& RequireSceneName(const ScriptArgs& args, std::size_t index) {
+    const std::string& name = args.Text(index);
+    if (engine::SceneManager::BuildIndexOf(name) < 0) args.Fail("no scene '" + name + "' in the build order");
+    return name;
+}
+
+bool NearlyEqual(float a, float b) {
+    return std::fabs(a - b) <= 1e-6f * std::max(1.0f, std::fabs(b));
+}
+
+// Whether a binding's fixed argument is the one the script wrote.
+bool ArgMatches(const engine::Arg& arg, const std::string& text) {
+    if (const int* i = std::get_if<int>(&arg)) {
+        int value = 0;
+        return ScriptArgs::ParseInt(text, value) && value == *i;
+    }
+    if (const float* f = std::get_if<float>(&arg)) {
+        float value = 0.0f;
+        return ScriptArgs::ParseFloat(text, value) && NearlyEqual(*f, value);
+    }
+    if (const bool* b = std::get_if<bool>(&arg))
+        return text == (*b ? "true" : "false") || text == (*b ? "1" : "0");
+    if (const std::string* s = std::get_if<std::string>(&arg)) return *s == text;
+    return false;
+}
+
+void RegisterWaits() {
+    ScriptActions::Register("wait", "SECONDS", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(1, 1);
+        const double seconds = args.Seconds(0, "SECONDS");
+        return [seconds, deadline = -1.0]() mutable {
+            if (deadline < 0.0) deadline = ScriptActions::Now() + seconds;
+            return ScriptActions::Reached(deadline);
+        };
+    });
+    ScriptActions::Register(
+        "wait-until scene", "NAME [MAX_SECONDS]", [](const ScriptArgs& args) -> ScriptStep {
+            args.Count(1, 2);
+            const std::string name = RequireSceneName(args, 0);
+            const double limit = args.size() > 1 ? args.Seconds(1, "MAX_SECONDS") : 30.0;
+            return [name, limit, deadline = -1.0]() mutable {
+                if (deadline < 0.0) deadline = ScriptActions::Now() + limit;
+                if (ActiveSceneName() == name) return true;
+                if (ScriptActions::Reached(deadline))
+                    throw ScriptError::CheckFailed(
+                        fmt::format("not reached within {:g} s: found {}", limit, ActiveSceneName()));
+                return false;
+            };
+        });
+}
+
+void RegisterControls() {
+    ScriptActions::Register("click", "NAME_OR_PATH", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(1, 1);
+        const std::string target = args.Text(0);
+        return [target] {
+            GameObject* object = ScriptActions::RequireObject(target);
+            auto* button = object->GetComponent<engine::Button>();
+            if (!button) throw ScriptError::CheckFailed(ScriptActions::PathOf(object) + " has no Button");
+            if (!object->activeInHierarchy() || !button->enabled())
+                throw ScriptError::CheckFailed("button " + ScriptActions::PathOf(object) + " is inactive");
+            if (!button->Click())
+                throw ScriptError::CheckFailed("button " + ScriptActions::PathOf(object) +
+                                               " is not interactable");
+            return true;
+        };
+    });
+    ScriptActions::Register("press", "Class.Method [ARG]", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(1, 2);
+        const std::string operation = args.Text(0);
+        const auto dot = operation.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == operation.size() ||
+            operation.find('.', dot + 1) != std::string::npos)
+            args.Fail("'" + operation + "' is not Class.Method");
+        const std::string className = operation.substr(0, dot);
+        const std::string method = operation.substr(dot + 1);
+        const bool withArg = args.size() > 1;
+        const std::string arg = args.TextOr(1, "");
+        return [=] {
+            std::string unusable;
+            for (engine::Button* button : engine::FindObjectsOfType<engine::Button>(true)) {
+                bool bound = false;
+                for (const auto& binding : button->onClick.bindings())
+                    if (binding.target && binding.className == className && binding.method == method &&
+                        (!withArg || ArgMatches(binding.arg, arg)))
+                        bound = true;
+                if (!bound) continue;
+                if (button->Click()) return true;
+                if (unusable.empty()) unusable = ScriptActions::PathOf(button->gameObject());
+            }
+            const std::string what = operation + (withArg ? " " + arg : "");
+            if (!unusable.empty())
+                throw ScriptError::CheckFailed("the button bound to " + what + " (" + unusable +
+                                               ") is inactive or not interactable");
+            throw ScriptError::CheckFailed("no button is bound to " + what);
+        };
+    });
+    ScriptActions::Register("key", "NAME", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(1, 1);
+        const std::string key = args.Text(0);
+        if (!engine::Input::IsKeyName(key)) args.Fail("unknown key '" + key + "'");
+        // Down for the coming frame, up for the one after.
+        return [key, pressed = false]() mutable {
+            if (!pressed) {
+                engine::Input::PressKey(key);
+                pressed = true;
+                return false;
+            }
+            engine::Input::ReleaseKey(key);
+            return true;
+        };
+    });
+    ScriptActions::Register("pointer", "down|drag|up X Y", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(3, 3);
+        const std::string kind = args.OneOf(0, {"down", "drag", "up"});
+        const float x = args.Float(1, "X");
+        const float y = args.Float(2, "Y");
+        return [kind, x, y] {
+            if (kind == "down")
+                engine::Input::PointerDown(x, y);
+            else if (kind == "drag")
+                engine::Input::PointerMove(x, y);
+            else
+                engine::Input::PointerUp(x, y);
+            return true;
+        };
+    });
+}
+
+void RegisterApplication() {
+    ScriptActions::Register("app", "pause|resume|lowmemory|quit", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(1, 1);
+        const std::string what = args.OneOf(0, {"pause", "resume", "lowmemory", "quit"});
+        return [what] {
+            auto& engine = engine::Engine::Get();
+            if (what == "pause") {
+                // A phone that leaves the app loses focus first and then pauses it; coming back is the
+                // mirror.
+                engine.SendApplicationFocus(false);
+                engine.SendApplicationPause(true);
+            } else if (what == "resume") {
+                engine.SendApplicationPause(false);
+                engine.SendApplicationFocus(true);
+            } else if (what == "lowmemory") {
+                engine::Application::lowMemory.Invoke();
+            } else {
+                engine::Application::Quit();
+            }
+            return true;
+        };
+    });
+    ScriptActions::Register("online", "", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(0, 0);
+        return [] {
+            engine::Application::internetReachability =
+                engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+            return true;
+        };
+    });
+    ScriptActions::Register("offline", "", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(0, 0);
+        return [] {
+            engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
+            return true;
+        };
+    });
+}
+
+void RegisterStateChecks() {
+    ScriptActions::Register("expect scene", "NAME", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(1, 1);
+        const std::string name = RequireSceneName(args, 0);
+        return [name] {
+            if (ActiveSceneName() != name) throw ScriptError::CheckFailed("found " + ActiveSceneName());
+            return true;
+        };
+    });
+    ScriptActions::Register("expect pref", "KEY VALUE", [](const ScriptArgs& args) -> ScriptStep {
+        const std::string key = args.Text(0);
+        const std::string expected = args.Rest(1);
+        return [key, expected] {
+            const auto entry = engine::PlayerPrefs::Get(key);
+            if (!entry) throw ScriptError::CheckFailed("found no value");
+            bool same = false;
+            switch (entry->type) {
+                case engine::PrefType::Int: {
+                    int value = 0;
+                    same = ScriptArgs::ParseInt(expected, value) && value == entry->intValue;
+                    break;
+                }
+                case engine::PrefType::Float: {
+                    float value = 0.0f;
+                    same = ScriptArgs::ParseFloat(expected, value) && NearlyEqual(entry->floatValue, value);
+                    break;
+                }
+                case engine::PrefType::String:
+                    same = entry->stringValue == expected;
+                    break;
+            }
+            if (!same) {
+                const std::string found = entry->ValueText();
+                throw ScriptError::CheckFailed(
+                    "found " + (entry->type == engine::PrefType::String ? Quoted(found) : found));
+            }
+            return true;
+        };
+    });
+    ScriptActions::Register("expect active", "NAME_OR_PATH", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(1, 1);
+        const std::string target = args.Text(0);
+        return [target] {
+            if (!ScriptActions::RequireObject(target)->activeInHierarchy())
+                throw ScriptError::CheckFailed("found inactive");
+            return true;
+        };
+    });
+    ScriptActions::Register("expect inactive", "NAME_OR_PATH", [](const ScriptArgs& args) -> ScriptStep {
+        args.Count(1, 1);
+        const std::string target = args.Text(0);
+        return [target] {
+            // An object that is gone is as good as hidden here: panels are often destroyed rather than
+            // hidden.
+            const GameObject* object = ScriptActions::FindObject(target);
+            if (object && object->activeInHierarchy()) throw ScriptError::CheckFailed("found active");
+            return true;
+        };
+    });
+    ScriptActions::Register("expect text", "NAME_OR_PATH TEXT", [](const ScriptArgs& args) -> ScriptStep {
+        const std::string target = args.Text(0);
+        const std::string expected = args.Rest(1);
+        return [target, expected] {
+            const GameObject* object = ScriptActions::RequireObject(target);
+            const engine::TextSource* source = nullptr;
+            for (engine::Component* component : object->AllComponents())
+                if ((source = dynamic_cast<const engine::TextSource*>(component))) break;
+            if (!source) throw ScriptError::CheckFailed(ScriptActions::PathOf(object) + " shows no text");
+            const std::string found = source->CurrentText();
+            if (found != expected) throw ScriptError::CheckFailed("found " + Quoted(found));
+            return true;
+        };
+    });
+}
+
+// An event line matches by its whole detail or by its first word (events may carry parameters after a space).
+bool EventWritten(const std::string& name) {
+    return engine::Transcript::Contains("event", name) ||
+           engine::Transcript::Contains("event", name + " ", true);
+}
+
+void RegisterTranscriptChecks() {
+    ScriptActions::Register("expect event", "NAME", [](const ScriptArgs& args) -> ScriptStep {
+        const std::string name = args.Rest(0);
+        return [name] {
+            if (EventWritten(name)) return true;
+            // The last few events say more about what went wrong than "not found" does.
+            std::vector<std::string> recent;
+            for (const auto& line : engine::Transcript::Captured())
+                if (line.kind == "event") recent.push_back(line.detail);
+            if (recent.empty()) throw ScriptError::CheckFailed("found no event");
+            const std::size_t first = recent.size() > 5 ? recent.size() - 5 : 0;
+            std::string list;
+            for (std::size_t i = first; i < recent.size(); ++i)
+                list += (list.empty() ? "" : ", ") + recent[i];
+            throw ScriptError::CheckFailed("found only " + std::string(first > 0 ? "..., " : "") + list);
+        };
+    });
+    ScriptActions::Register("expect no-event", "NAME", [](const ScriptArgs& args) -> ScriptStep {
+        const std::string name = args.Rest(0);
+        return [name] {
+            for (const auto& line : engine::Transcript::Captured())
+                if (line.kind == "event" && (line.detail == name || line.detail.rfind(name + " ", 0) == 0))
+                    throw ScriptError::CheckFailed("found " + line.Text());
+            return true;
+        };
+    });
+    ScriptActions::Register("expect log", "TEXT", [](const ScriptArgs& args) -> ScriptStep {
+        const std::string text = args.Rest(0);
+        return [text] {
+            for (const auto& line : engine::Transcript::Captured())
+                if ((line.kind == "log" || line.kind == "error") &&
+                    line.detail.find(text) != std::string::npos)
+                    return true;
+            throw ScriptError::CheckFailed("found no log line containing it");
+        };
+    });
+}
+
+}  // namespace
+
+void BuiltinActions::RegisterAll() {
+    RegisterWaits();
+    RegisterControls();
+    RegisterApplication();
+    RegisterStateChecks();
+    RegisterTranscriptChecks();
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#include "app/Extensions.h"
+
+namespace app {
+
+void Extensions::RegisterAll() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // Service settings and driving verbs join here as their layers arrive.
+}
+
+}  // namespace app

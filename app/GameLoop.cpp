@@ -1,0 +1,177 @@
+#include "app/GameLoop.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/PlayScript.h"
+#include "app/RunTranscript.h"
+#include "app/ScriptError.h"
+#include "app/ScriptRunner.h"
+#include "content/Content.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void RequestStop(int) {
+    stopRequested = 1;
+}
+
+// Ctrl-C and a polite kill end the run between frames, so that the quit notices still go out.
+class StopSignals {
+public:
+    StopSignals() {
+        stopRequested = 0;
+        struct sigaction action {};
+        action.sa_handler = RequestStop;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+};
+
+// The way every run ends once the store is open, whatever ended it.
+class Shutdown {
+public:
+    Shutdown() = default;
+    ~Shutdown() {
+        try {
+            engine::Application::isQuitting = true;
+            engine::Engine::Get().SendApplicationQuit();
+            // Behaviours may still write in OnDisable and OnDestroy; those writes belong in the store too.
+            engine::SceneManager::UnloadAll();
+            engine::PlayerPrefs::Save();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "parking-game: while shutting down: %s\n", e.what());
+        }
+        engine::PlayerPrefs::Close();
+    }
+    Shutdown(const Shutdown&) = delete;
+    Shutdown& operator=(const Shutdown&) = delete;
+};
+
+void Report(const std::string& message) {
+    std::fflush(stdout);  // the transcript so far comes first
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+GameLoop::GameLoop(RunOptions options) : options_(std::move(options)) {}
+
+ExitCode GameLoop::Run() {
+    try {
+        return Play();
+    } catch (const ScriptError& e) {
+        Report(std::string("parking-game: ") + e.what());
+        return e.code();
+    } catch (const std::exception& e) {
+        Report(std::string("parking-game: unexpected error: ") + e.what());
+        return ExitCode::Failure;
+    }
+}
+
+ExitCode GameLoop::Play() {
+    content::RegisterScenes();
+    std::optional<ScriptRunner> runner;
+    if (!options_.script.empty()) {
+        try {
+            runner.emplace(PlayScript::Load(options_.script));
+        } catch (const ScriptError& e) {
+            Report(e.what());  // already "FILE:LINE: ...", as a compiler would say it
+            return e.code();
+        }
+    }
+    std::string firstScene = options_.scene;
+    if (firstScene.empty()) {
+        firstScene = engine::SceneManager::NameOfBuildIndex(0);
+        if (firstScene.empty()) throw ScriptError(ExitCode::Failure, "the build order has no scenes");
+    } else if (engine::SceneManager::BuildIndexOf(firstScene) < 0) {
+        std::string known;
+        for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
+            known += (known.empty() ? "" : ", ") + engine::SceneManager::NameOfBuildIndex(i);
+        throw ScriptError::BadInput("unknown scene '" + firstScene + "' (scenes: " + known + ")");
+    }
+    if (options_.dataDir.empty())
+        throw ScriptError::BadInput("no data folder: HOME is not set; give --data-dir");
+    std::error_code error;
+    std::filesystem::create_directories(options_.dataDir, error);
+    if (error || !std::filesystem::is_directory(options_.dataDir, error))
+        throw ScriptError::BadInput("cannot use the data folder " + options_.dataDir.string() +
+                                    (error ? ": " + error.message() : ": not a folder"));
+
+    engine::Engine& engine = engine::Engine::Get();
+    engine.frameTime = static_cast<float>(1.0 / options_.frameRate);
+    if (options_.seed) engine::Random::InitState(*options_.seed);
+    engine::Clock::UseSystemTime();
+    engine::Application::persistentDataPath = options_.dataDir;
+
+    RunTranscript transcript(options_.quiet, runner.has_value());
+    engine::PlayerPrefs::Open(options_.dataDir / "prefs.db");
+    Shutdown shutdown;
+    try {
+        CommandLine::ApplyExtensions();
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ScriptError::BadInput(e.what());
+    }
+    StopSignals signals;
+    engine::SceneManager::LoadSceneNow(firstScene);
+
+    const double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
+    const auto frameDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / options_.frameRate));
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!stopRequested) {
+        if (engine::Time::realtimeSinceStartup + engine.frameTime * 0.5 >= limit) break;
+        bool lastFrame = false;
+        if (runner) {
+            runner->BeforeFrame();
+            if (runner->failed()) {
+                Report(runner->error());
+                return runner->exitCode();
+            }
+            // The frame after the last line still runs, so that its click or key press takes effect.
+            lastFrame = runner->finished();
+        }
+        engine.Frame();
+        if (engine::Application::isQuitting || lastFrame) break;
+        if (options_.realtime) {
+            nextFrame += frameDuration;
+            const auto now = std::chrono::steady_clock::now();
+            // After a stall (a debugger, a suspended terminal) catch up by starting afresh, not by racing.
+            if (now > nextFrame + std::chrono::seconds(1)) nextFrame = now;
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    return ExitCode::Done;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "app/ScriptRunner.h"
+
+#include <exception>
+
+#include "app/ScriptError.h"
+
+namespace app {
+
+ScriptRunner::ScriptRunner(PlayScript script) : script_(std::move(script)) {}
+
+void ScriptRunner::BeforeFrame() {
+    auto& lines = script_.lines();
+    while (!failed_ && next_ < lines.size()) {
+        PlayScript::Line& line = lines[next_];
+        const std::string where =
+            script_.fileName() + ":" + std::to_string(line.number) + ": " + line.text + ": ";
+        try {
+            if (!line.step()) return;
+        } catch (const ScriptError& e) {
+            failed_ = true;
+            code_ = e.code();
+            error_ = where + e.what();
+            return;
+        } catch (const std::exception& e) {
+            // Game code that throws from inside a click is the game's fault, not the script's.
+            failed_ = true;
+            code_ = ExitCode::Failure;
+            error_ = where + "unexpected error: " + e.what();
+            return;
+        }
+        ++next_;
+    }
+}
+
+}  // namespace app

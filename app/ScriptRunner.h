@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "app/ExitCode.h"
+#include "app/PlayScript.h"
+
+namespace app {
+
+/// Plays a script against the running game: before each frame it runs lines until one must wait.
+class ScriptRunner {
+public:
+    explicit ScriptRunner(PlayScript script);
+
+    /// Runs lines in order until one waits for later frames, the last has run or one fails.
+    void BeforeFrame();
+    /// True once every line has run.
+    bool finished() const { return next_ >= script_.lines().size(); }
+    /// True once a line has failed; the run should end with exitCode() and show error().
+    bool failed() const { return failed_; }
+    ExitCode exitCode() const { return code_; }
+    /// "FILE:LINE: TEXT: reason" of the failed line.
+    const std::string& error() const { return error_; }
+
+private:
+    PlayScript script_;
+    std::size_t next_ = 0;
+    bool failed_ = false;
+    ExitCode code_ = ExitCode::Done;
+    std::string error_;
+};
+
+}  // namespace app

@@ -1,0 +1,5 @@
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    return app::GameApp::Main(argc, argv);
+}

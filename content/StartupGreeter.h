@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/MonoBehaviour.h"
+
+namespace content {
+
+/// The placeholder start-up scene's one behaviour: its start button greets.
+class StartupGreeter : public engine::MonoBehaviour {
+    ENGINE_METHODS(StartupGreeter)
+
+public:
+    /// Bound to StartButton: logs a greeting and remembers, in "greeted", that it was pressed.
+    void Greet();
+};
+
+}  // namespace content
