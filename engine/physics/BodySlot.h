@@ -1,0 +1,89 @@
+#pragma once
+
+// Private to engine/physics: what the physics world keeps for one Rigidbody.
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/CollisionDetectionMode.h"
+#include "engine/physics/RigidbodyConstraints.h"
+
+class btCompoundShape;
+class btEmptyShape;
+class btRigidBody;
+
+namespace engine {
+
+class ColliderSlot;
+class Rigidbody;
+class Transform;
+
+/// A Rigidbody in the Bullet world: one Bullet body whose compound shape holds the solid colliders on the
+/// object and below it, placed relative to the centre of mass.
+class BodySlot {
+public:
+    explicit BodySlot(Rigidbody* body);
+    ~BodySlot();
+    BodySlot(const BodySlot&) = delete;
+    BodySlot& operator=(const BodySlot&) = delete;
+
+    /// The object's pose: the Bullet body's pose moved back from the centre of mass to the object's origin.
+    Vector3 ObjectPosition() const;
+    Quaternion ObjectRotation() const;
+    /// Places the Bullet body for an object pose. A teleport leaves no speed behind; otherwise a kinematic
+    /// body takes the speed of the move in the next step.
+    void SetObjectPose(const Vector3& position, const Quaternion& rotation, bool teleport);
+
+    Vector3 LinearVelocity() const;
+    Vector3 AngularVelocity() const;
+    Vector3 PointVelocity(const Vector3& worldPoint) const;
+    Vector3 WorldCenterOfMass() const;
+    /// Mass a unit impulse along `direction` at `worldPoint` meets, rotation included.
+    float EffectiveMass(const Vector3& worldPoint, const Vector3& direction) const;
+    /// Adds a force for this step at a world point (no effect on kinematic bodies).
+    void ApplyForceAt(const Vector3& force, const Vector3& worldPoint);
+    bool IsAwake() const;
+    void WakeUp();
+
+    Rigidbody* body;
+    Transform* const transform;  ///< the body's transform, for the life of the slot
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;  ///< the shape while no solid collider belongs to the body
+    std::unique_ptr<btRigidBody> rigid;
+    std::vector<ColliderSlot*> children;   ///< solid colliders, in compound order
+    std::vector<ColliderSlot*> followers;  ///< triggers that move with the body
+
+    Vector3 centerOfMass;  ///< in the object's unscaled local frame
+    Vector3 scale = Vector3::one();
+    unsigned long long poseVersion = ~0ull;
+
+    // Settings as last applied to Bullet; the Rigidbody's fields are compared with these at each sync.
+    float mass = -1.0f;
+    bool kinematic = false;
+    bool useGravity = true;
+    Vector3 gravity;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    bool detectCollisions = true;
+    CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
+    bool customCenterOfMass = false;
+    Vector3 customCenter;
+    bool settingsApplied = false;
+
+    bool rebuild = true;  ///< the compound must be filled again (members, shapes or poses changed)
+    bool readd = false;   ///< the body must re-enter the world so that its pairs are filtered again
+    bool scaleChanged = false;
+
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    bool movedByScript =
+        false;  ///< a kinematic body moved by MovePosition: its transform follows after the step
+
+    bool wasAwake = false;    ///< before the step: simulated bodies write their pose back
+    Vector3 contactVelocity;  ///< the velocity contacts report for this body
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/physics/ContactReporter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+std::uint64_t ContactReporter::KeyOf(const Collider* a, const Collider* b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->GetInstanceID())) << 32) |
+           static_cast<std::uint32_t>(b->GetInstanceID());
+}
+
+bool ContactReporter::StillThere(const Pair& pair) {
+    return PhysicsWorld::ColliderBySerial(pair.serialA) && PhysicsWorld::ColliderBySerial(pair.serialB);
+}
+
+ContactReporter::Event ContactReporter::ExitOf(const Pair& pair) {
+    Event e;
+    e.phase = Phase::Exit;
+    e.trigger = pair.trigger;
+    Collider* a = PhysicsWorld::ColliderBySerial(pair.serialA);
+    Collider* b = PhysicsWorld::ColliderBySerial(pair.serialB);
+    e.a = a;
+    e.b = b;
+    e.bodyA = a->attachedRigidbody();
+    e.bodyB = b->attachedRigidbody();
+    return e;
+}
+
+void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Point>& points) {
+    order_.resize(touches.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) {
+        return touches[x].key != touches[y].key ? touches[x].key < touches[y].key : x < y;
+    });
+
+    std::vector<Pair> current;
+    current.reserve(touches.size());
+    std::vector<Event> triggers;
+    std::vector<Event> collisions;
+    auto queue = [&](Event&& e) { (e.trigger ? triggers : collisions).push_back(std::move(e)); };
+
+    std::size_t p = 0;
+    for (std::size_t i = 0; i < order_.size();) {
+        const Touch& first = touches[order_[i]];
+        std::size_t end = i + 1;
+        bool listened = first.listened;
+        while (end < order_.size() && touches[order_[end]].key == first.key)
+            listened |= touches[order_[end++]].listened;
+
+        while (p < previous_.size() && previous_[p].key < first.key) {
+            if (StillThere(previous_[p])) queue(ExitOf(previous_[p]));
+            ++p;
+        }
+        bool stayed = false;
+        if (p < previous_.size() && previous_[p].key == first.key) {
+            const Pair& before = previous_[p];
+            stayed = before.serialA == first.serialA && before.serialB == first.serialB &&
+                     before.trigger == first.trigger;
+            if (!stayed && StillThere(before)) queue(ExitOf(before));
+            ++p;
+        }
+        current.push_back({first.key, first.serialA, first.serialB, first.trigger});
+
+        if (listened) {
+            Event e;
+            e.phase = stayed ? Phase::Stay : Phase::Enter;
+            e.trigger = first.trigger;
+            e.a = first.a;
+            e.b = first.b;
+            e.bodyA = first.bodyA;
+            e.bodyB = first.bodyB;
+            e.velocityA = first.velocityA;
+            e.velocityB = first.velocityB;
+            if (!first.trigger)
+                for (std::size_t k = i; k < end; ++k) {
+                    const Touch& t = touches[order_[k]];
+                    e.points.insert(e.points.end(), points.begin() + t.firstPoint,
+                                    points.begin() + t.firstPoint + t.pointCount);
+                }
+            queue(std::move(e));
+        }
+        i = end;
+    }
+    for (; p < previous_.size(); ++p)
+        if (StillThere(previous_[p])) queue(ExitOf(previous_[p]));
+    previous_ = std::move(current);
+
+    // From here on callbacks run: nothing above is read again but the snapshot in the events.
+    for (const Event& e : triggers) {
+        Send(e, true);
+        Send(e, false);
+    }
+    for (const Event& e : collisions) {
+        Send(e, true);
+        Send(e, false);
+    }
+}
+
+void ContactReporter::BuildCollision(const Event& e, bool sideA, Collision& c) {
+    Collider* self = sideA ? e.a.get() : e.b.get();
+    Collider* other = sideA ? e.b.get() : e.a.get();
+    const float sign = sideA ? 1.0f : -1.0f;
+    c.collider_ = other;
+    c.rigidbody_ = sideA ? e.bodyB : e.bodyA;
+    c.relativeVelocity_ = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
+    c.contacts_.reserve(e.points.size());
+    for (const Point& t : e.points) {
+        ContactPoint point;
+        point.point = t.point;
+        point.normal = t.normal * sign;
+        point.separation = t.separation;
+        point.thisCollider_ = self;
+        point.otherCollider_ = other;
+        c.contacts_.push_back(point);
+        c.impulse_ += point.normal * t.impulse;
+    }
+}
+
+void ContactReporter::Send(const Event& e, bool sideA) {
+    const Ref<Collider>& selfRef = sideA ? e.a : e.b;
+    const Ref<Collider>& otherRef = sideA ? e.b : e.a;
+    Collider* self = selfRef.get();
+    if (!self || !otherRef) return;
+    GameObject* targets[2] = {self->gameObject(), nullptr};
+    if (Rigidbody* body = (sideA ? e.bodyA : e.bodyB).get(); body && body->gameObject() != targets[0])
+        targets[1] = body->gameObject();
+
+    bool built = false;
+    Collision collision;
+    Engine& engine = Engine::Get();
+    for (GameObject* target : targets) {
+        if (!IsAlive(target) || !target->activeInHierarchy() || !target->GetComponent<MonoBehaviour>())
+            continue;
+        if (!e.trigger && !built) {
+            BuildCollision(e, sideA, collision);
+            built = true;
+        }
+        std::vector<Ref<MonoBehaviour>> receivers;
+        for (MonoBehaviour* mb : target->GetComponents<MonoBehaviour>()) receivers.emplace_back(mb);
+        // Disabled behaviours hear contacts too (they may switch themselves on in answer); hidden objects do
+        // not.
+        for (const Ref<MonoBehaviour>& ref : receivers) {
+            MonoBehaviour* mb = ref.get();
+            Collider* other = otherRef.get();
+            if (!other) return;
+            if (!mb || !IsAlive(target) || !target->activeInHierarchy()) continue;
+            if (e.trigger) {
+                switch (e.phase) {
+                    case Phase::Enter:
+                        engine.Guard(mb, "OnTriggerEnter", [&] { mb->OnTriggerEnter(other); });
+                        break;
+                    case Phase::Stay:
+                        engine.Guard(mb, "OnTriggerStay", [&] { mb->OnTriggerStay(other); });
+                        break;
+                    case Phase::Exit:
+                        engine.Guard(mb, "OnTriggerExit", [&] { mb->OnTriggerExit(other); });
+                        break;
+                }
+            } else {
+                switch (e.phase) {
+                    case Phase::Enter:
+                        engine.Guard(mb, "OnCollisionEnter", [&] { mb->OnCollisionEnter(collision); });
+                        break;
+                    case Phase::Stay:
+                        engine.Guard(mb, "OnCollisionStay", [&] { mb->OnCollisionStay(collision); });
+                        break;
+                    case Phase::Exit:
+                        engine.Guard(mb, "OnCollisionExit", [&] { mb->OnCollisionExit(collision); });
+                        break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+// Private to engine/physics: turns the touching pairs of each step into enter, stay and exit callbacks.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Collider;
+class Collision;
+class Rigidbody;
+
+/// Remembers which collider pairs touched in the previous step and sends the callbacks of this one.
+/// Pairs are kept by collider, so two colliders of one body touching the same trigger are two pairs; they are
+/// remembered by registration serial, so a collider that left the world (hidden, off, destroyed) ends its
+/// pairs without a word, and one that comes back starts new ones.
+class ContactReporter {
+public:
+    /// One contact point, its normal from side b towards side a.
+    struct Point {
+        Vector3 point;
+        Vector3 normal;
+        float separation = 0.0f;
+        float impulse = 0.0f;
+    };
+    /// Two colliders touching in this step; side a has the lower instance id.
+    struct Touch {
+        std::uint64_t key = 0;
+        unsigned serialA = 0;
+        unsigned serialB = 0;
+        bool trigger = false;
+        bool listened = false;  ///< a behaviour on either side may hear it
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        Rigidbody* bodyA = nullptr;
+        Rigidbody* bodyB = nullptr;
+        Vector3 velocityA;
+        Vector3 velocityB;
+        std::uint32_t firstPoint = 0;
+        std::uint32_t pointCount = 0;
+    };
+
+    /// The key of a pair of colliders, lower instance id first.
+    static std::uint64_t KeyOf(const Collider* a, const Collider* b);
+
+    /// Compares this step's touches with the last step's and sends every callback. Everything is read before
+    /// the first callback runs, so callbacks may change the world freely.
+    void Report(std::vector<Touch>& touches, const std::vector<Point>& points);
+    /// Forgets every pair.
+    void Clear() { previous_.clear(); }
+
+private:
+    struct Pair {
+        std::uint64_t key = 0;
+        unsigned serialA = 0;
+        unsigned serialB = 0;
+        bool trigger = false;
+    };
+    enum class Phase { Enter, Stay, Exit };
+    struct Event {
+        Phase phase = Phase::Enter;
+        bool trigger = false;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        Ref<Rigidbody> bodyA;
+        Ref<Rigidbody> bodyB;
+        Vector3 velocityA;
+        Vector3 velocityB;
+        std::vector<Point> points;  // collisions only
+    };
+
+    static bool StillThere(const Pair& pair);
+    static Event ExitOf(const Pair& pair);
+    static void Send(const Event& event, bool sideA);
+    static void BuildCollision(const Event& event, bool sideA, Collision& collision);
+
+    std::vector<Pair> previous_;  // sorted by key
+    std::vector<std::uint32_t> order_;
+};
+
+}  // namespace engine

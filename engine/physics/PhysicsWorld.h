@@ -1,0 +1,128 @@
+#pragma once
+
+// Private to engine/physics: the one Bullet world behind Rigidbody, the colliders and Physics.
+// Game code reaches it only through those classes.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactReporter.h"
+#include "engine/physics/RaycastHit.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btConstraintSolver;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+struct btOverlapFilterCallback;
+
+namespace engine {
+
+class BodySlot;
+class ColliderSlot;
+class ConstantForce;
+class Rigidbody;
+class Transform;
+class WheelCollider;
+
+/// Owns the Bullet world and keeps it in step with the scene: colliders and bodies register while they are
+/// on, transforms are mirrored before each step and simulated poses written back after it, and the contacts
+/// of each step are handed to the ContactReporter. Made on first use; Statics reset drops it.
+class PhysicsWorld {
+public:
+    /// The world, made on first use.
+    static PhysicsWorld& Get();
+    /// The world if it was made, else null (components leaving need not make one).
+    static PhysicsWorld* Existing();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void AddCollider(Collider* collider);
+    void RemoveCollider(Collider* collider);
+    void AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+    void AddConstantForce(ConstantForce* force);
+    void RemoveConstantForce(ConstantForce* force);
+    void AddWheel(WheelCollider* wheel);
+    void RemoveWheel(WheelCollider* wheel);
+
+    /// The collider registered under that serial, or null when it has left the world since.
+    static Collider* ColliderBySerial(unsigned serial);
+    /// The body slot of a Rigidbody in the world, or null.
+    static BodySlot* SlotOf(const Rigidbody* body);
+
+    /// Brings Bullet up to date with the scene: settings, membership, shapes and moved transforms.
+    void SyncTransforms();
+    /// One physics step: sync, forces, wheels, the Bullet step, pose write-back and the contact callbacks.
+    void Step(float dt);
+
+    /// A ray query; `ignoreBody` leaves out everything of one body (a wheel looking past its own car).
+    struct RayQuery {
+        Vector3 origin;
+        Vector3 direction;  ///< unit length
+        float maxDistance = 0.0f;
+        int layerMask = ~0;
+        bool hitTriggers = true;
+        const BodySlot* ignoreBody = nullptr;
+        bool sync = true;  ///< mirror moved transforms first (the step itself has just done so)
+    };
+    bool Raycast(const RayQuery& query, RaycastHit* hit);
+    /// Every collider the ray crosses, nearest first.
+    std::vector<RaycastHit> RaycastAll(const RayQuery& query);
+    /// The colliders overlapping a placed box or sphere, in registration order.
+    std::vector<Collider*> Overlap(const Collider::Placed& shape, int layerMask, bool hitTriggers);
+
+private:
+    PhysicsWorld();
+    struct PairFilter;
+
+    ColliderSlot* Find(const Collider* collider) const;
+    void SyncGravity();
+    void SyncBodySettings(BodySlot& body);
+    void SyncBodyPose(BodySlot& body);
+    void SyncCollider(ColliderSlot& slot);
+    void Attach(ColliderSlot& slot, BodySlot* owner);
+    void Detach(ColliderSlot& slot);
+    void Rebuild(BodySlot& body);
+    void UpdateMass(BodySlot& body);
+    void Readd(BodySlot& body);
+    void ReaddObject(ColliderSlot& slot);
+    void PlaceFollowers(BodySlot& body);
+    void WakeBodiesAround(const btCollisionObject& object);
+    void ApplyConstantForces();
+    void SimulateWheels(float dt);
+    void WriteBack();
+    void GatherContacts();
+    bool Listens(ColliderSlot& slot);
+    void RayTest(const RayQuery& query, bool nearestOnly, std::vector<RaycastHit>& hits);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<PairFilter> filter_;
+
+    std::vector<std::unique_ptr<ColliderSlot>> colliders_;  // registration order
+    std::vector<std::unique_ptr<BodySlot>> bodies_;         // registration order
+    std::vector<ConstantForce*> constantForces_;
+    std::vector<WheelCollider*> wheels_;
+    ContactReporter reporter_;
+    std::vector<ContactReporter::Touch> touches_;
+    std::vector<ContactReporter::Point> points_;
+    unsigned stepCount_ = 0;
+
+    unsigned nextSerial_ = 1;
+    bool topologyDirty_ = true;  // a body came or went: every collider looks for its body again
+    int matrixRevision_ = -1;
+    Vector3 gravity_;
+    bool gravityApplied_ = false;
+    bool stepping_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,293 @@
+// Which pairs report trigger and collision callbacks, in which phases, and what callbacks may do meanwhile.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/physics/SphereCollider.h"
+#include "tests/physics/PhysicsFixture.h"
+
+using namespace engine;
+using namespace physics_test;
+using testing_support::TestWorld;
+
+namespace {
+
+const char* KindName(Kind k) {
+    return k == Kind::Static ? "static" : k == Kind::Kinematic ? "kinematic" : "dynamic";
+}
+
+TEST(ContactRules, PairsReportByTheKindsOfTheirBodies) {
+    struct Case {
+        Kind a;
+        bool triggerA;
+        Kind b;
+        bool triggerB;
+        bool triggers;    // trigger callbacks expected
+        bool collisions;  // collision callbacks expected
+    };
+    const Case cases[] = {
+        {Kind::Static, false, Kind::Static, false, false, false},
+        {Kind::Static, false, Kind::Kinematic, false, false, false},
+        {Kind::Kinematic, false, Kind::Kinematic, false, false, false},
+        {Kind::Static, false, Kind::Dynamic, false, false, true},
+        {Kind::Kinematic, false, Kind::Dynamic, false, false, true},
+        {Kind::Dynamic, false, Kind::Dynamic, false, false, true},
+        {Kind::Static, true, Kind::Static, false, false, false},
+        {Kind::Static, true, Kind::Static, true, false, false},
+        {Kind::Static, true, Kind::Kinematic, false, true, false},
+        {Kind::Static, true, Kind::Dynamic, false, true, false},
+        {Kind::Kinematic, true, Kind::Static, false, true, false},
+        {Kind::Kinematic, true, Kind::Kinematic, true, true, false},
+        {Kind::Dynamic, true, Kind::Static, false, true, false},
+        {Kind::Dynamic, true, Kind::Dynamic, true, true, false},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        std::vector<std::string> log;
+        auto& a = MakeBox(world, "A", c.a, {0, 0, 0}, c.triggerA);
+        auto& b = MakeBox(world, "B", c.b, {0.6f, 0, 0}, c.triggerB);
+        Listen(a, log);
+        Listen(b, log);
+        Steps(1);
+        const std::string what = std::string(KindName(c.a)) + (c.triggerA ? " trigger" : "") + " / " +
+                                 KindName(c.b) + (c.triggerB ? " trigger" : "");
+        EXPECT_EQ(Count(log, "A>TriggerEnter:B") + Count(log, "B>TriggerEnter:A"), c.triggers ? 2 : 0)
+            << what;
+        EXPECT_EQ(Count(log, "A>CollisionEnter:B") + Count(log, "B>CollisionEnter:A"), c.collisions ? 2 : 0)
+            << what;
+        EXPECT_EQ(log.size(), std::size_t(c.triggers || c.collisions ? 2 : 0)) << what;
+    }
+}
+
+TEST(ContactRules, TriggerEntersOnceStaysEveryStepAndExitsOnSeparation) {
+    TestWorld world;
+    std::vector<std::string> log;
+    auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0, 0}, true, {4, 4, 4});
+    auto& car = MakeBox(world, "Car", Kind::Kinematic, {10, 0, 0});
+    Listen(zone, log);
+    Listen(car, log);
+    Steps(2);
+    EXPECT_TRUE(log.empty());
+
+    car.transform()->SetPosition({1, 0, 0});
+    Steps(5);
+    EXPECT_EQ(Count(log, "Zone>TriggerEnter:Car"), 1);
+    EXPECT_EQ(Count(log, "Car>TriggerEnter:Zone"), 1);
+    EXPECT_EQ(Count(log, "Zone>TriggerStay:Car"), 4);
+    EXPECT_EQ(Count(log, "Car>TriggerStay:Zone"), 4);
+
+    log.clear();
+    car.transform()->SetPosition({10, 0, 0});
+    Steps(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"Zone>TriggerExit:Car", "Car>TriggerExit:Zone"}));
+}
+
+TEST(ContactRules, CollisionEntersStaysAndExitsWithTheOtherSide) {
+    TestWorld world;
+    std::vector<std::string> log;
+    MakeFloor(world);
+    auto& box = MakeBox(world, "Box", Kind::Dynamic, {0, 0.5f, 0}, false, Vector3::one(), true);
+    Listen(box, log);
+    Steps(3);
+    EXPECT_EQ(Count(log, "Box>CollisionEnter:Floor"), 1);
+    EXPECT_EQ(Count(log, "Box>CollisionStay:Floor"), 2);
+
+    log.clear();
+    box.transform()->SetPosition({0, 5, 0});
+    Steps(2);
+    EXPECT_EQ(log, std::vector<std::string>{"Box>CollisionExit:Floor"});
+}
+
+// Hiding, disabling or destroying one side ends the pair silently; showing it again starts a new one.
+TEST(ContactRules, RemovingASideSendsNoExit) {
+    enum class How { Hide, DisableCollider, DestroyImmediate, DestroyAtFrameEnd };
+    for (How how : {How::Hide, How::DisableCollider, How::DestroyImmediate, How::DestroyAtFrameEnd}) {
+        TestWorld world;
+        std::vector<std::string> log;
+        auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0, 0}, true, {4, 4, 4});
+        auto& car = MakeBox(world, "Car", Kind::Kinematic, {1, 0, 0});
+        Listen(zone, log);
+        Listen(car, log);
+        Steps(2);
+        log.clear();
+        switch (how) {
+            case How::Hide:
+                car.SetActive(false);
+                break;
+            case How::DisableCollider:
+                car.GetComponent<BoxCollider>()->SetEnabled(false);
+                break;
+            case How::DestroyImmediate:
+                Object::DestroyImmediate(&car);
+                break;
+            case How::DestroyAtFrameEnd:
+                Object::Destroy(&car);
+                world.Frame();
+                log.clear();  // the frame's own steps ran while the car was still there
+                break;
+        }
+        Steps(3);
+        EXPECT_TRUE(log.empty()) << static_cast<int>(how) << ": " << (log.empty() ? "" : log.front());
+        if (how == How::Hide || how == How::DisableCollider) {
+            if (how == How::Hide)
+                car.SetActive(true);
+            else
+                car.GetComponent<BoxCollider>()->SetEnabled(true);
+            Steps(1);
+            EXPECT_EQ(Count(log, "Zone>TriggerEnter:Car"), 1) << static_cast<int>(how);
+        }
+    }
+}
+
+TEST(ContactRules, ACallbackDestroyingTheOtherSideIsSafe) {
+    TestWorld world;
+    std::vector<std::string> log;
+    auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0, 0}, true, {4, 4, 4});
+    auto& car = MakeBox(world, "Car", Kind::Kinematic, {1, 0, 0});
+    auto& other = MakeBox(world, "Other", Kind::Kinematic, {-1, 0, 0});
+    Listen(zone, log)->onContact = [](Collider* c) {
+        if (c && c->GetName() == "Car") Object::DestroyImmediate(c->gameObject());
+    };
+    Listen(car, log);
+    Listen(other, log);
+    Steps(3);
+    // The car heard nothing: it was gone before its side's turn. The zone goes on with the other body.
+    EXPECT_EQ(Count(log, "Zone>TriggerEnter:Car"), 1);
+    EXPECT_EQ(Count(log, "Car>TriggerEnter:Zone"), 0);
+    EXPECT_EQ(Count(log, "Zone>TriggerExit:Car"), 0);
+    EXPECT_EQ(Count(log, "Zone>TriggerEnter:Other"), 1);
+    EXPECT_EQ(Count(log, "Zone>TriggerStay:Other"), 2);
+}
+
+TEST(ContactRules, ACallbackHidingItsOwnObjectStopsItsLaterCallbacks) {
+    TestWorld world;
+    std::vector<std::string> log;
+    auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0, 0}, true, {4, 4, 4});
+    auto& car = MakeBox(world, "Car", Kind::Kinematic, {1, 0, 0});
+    Listen(car, log);
+    auto* hider = Listen(car, log);
+    Listen(zone, log)->onContact = [&car](Collider*) { car.SetActive(false); };
+    hider->log = nullptr;
+    Steps(1);
+    // The zone (side a, made first) hid the car: the car's behaviours are not told.
+    EXPECT_EQ(log, std::vector<std::string>{"Zone>TriggerEnter:Car"});
+}
+
+TEST(ContactRules, AThrowingCallbackIsLoggedAndTheOtherSideStillHears) {
+    TestWorld world;
+    std::vector<std::string> log;
+    auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0, 0}, true, {4, 4, 4});
+    auto& car = MakeBox(world, "Car", Kind::Kinematic, {1, 0, 0});
+    Listen(zone, log)->onContact = [](Collider*) { throw std::runtime_error("zone broke"); };
+    Listen(car, log);
+    Steps(2);
+    EXPECT_TRUE(TestWorld::Logged("zone broke"));
+    EXPECT_EQ(Count(log, "Car>TriggerEnter:Zone"), 1);
+    EXPECT_EQ(Count(log, "Car>TriggerStay:Zone"), 1);
+}
+
+// A collider below a Rigidbody reports to its own object and to the body's object.
+TEST(ContactRules, ChildCollidersReportToTheBodyObjectOncePerCollider) {
+    TestWorld world;
+    std::vector<std::string> log;
+    auto& zone = MakeBox(world, "Spot", Kind::Static, {0, 0, 0}, true, {6, 4, 6});
+    auto& car = world.Create("Car");
+    car.AddComponent<Rigidbody>()->isKinematic = true;
+    auto& front = world.Create("Front", &car);
+    front.transform()->SetLocalPosition({0, 0, 1});
+    front.AddComponent<BoxCollider>();
+    auto& back = world.Create("Back", &car);
+    back.transform()->SetLocalPosition({0, 0, -1});
+    back.AddComponent<BoxCollider>();
+    Listen(zone, log);
+    Listen(car, log);
+    Listen(front, log);
+    Steps(2);
+    EXPECT_EQ(Count(log, "Spot>TriggerEnter:Front"), 1);
+    EXPECT_EQ(Count(log, "Spot>TriggerEnter:Back"), 1);
+    EXPECT_EQ(Count(log, "Spot>TriggerStay:Front"), 1);
+    EXPECT_EQ(Count(log, "Spot>TriggerStay:Back"), 1);
+    EXPECT_EQ(Count(log, "Front>TriggerEnter:Spot"), 1);
+    EXPECT_EQ(Count(log, "Car>TriggerEnter:Spot"), 2);  // once through each collider
+    EXPECT_EQ(Count(log, "Car>TriggerStay:Spot"), 2);
+}
+
+TEST(ContactRules, DisabledBehavioursHearContactsAndHiddenObjectsDoNot) {
+    TestWorld world;
+    std::vector<std::string> log;
+    auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0, 0}, true, {4, 4, 4});
+    auto& car = MakeBox(world, "Car", Kind::Kinematic, {1, 0, 0});
+    Listen(car, log)->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(log, std::vector<std::string>{"Car>TriggerEnter:Zone"});
+
+    // A listener on a hidden child of the car's object hears nothing (its own collider is out of the world
+    // and the body's callbacks go to the body's object only).
+    auto& hidden = world.Create("Hidden", &car);
+    Listen(hidden, log);
+    hidden.SetActive(false);
+    log.clear();
+    Steps(1);
+    EXPECT_EQ(log, std::vector<std::string>{"Car>TriggerStay:Zone"});
+    (void)zone;
+}
+
+TEST(ContactRules, IgnoredLayersNeitherCollideNorTrigger) {
+    TestWorld world;
+    std::vector<std::string> log;
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    auto& floor = MakeFloor(world);
+    floor.layer = 9;
+    auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0.5f, 0}, true, {4, 1, 4});
+    zone.layer = 9;
+    auto& box = MakeBox(world, "Box", Kind::Dynamic, {0, 0.5f, 0}, false, Vector3::one(), true);
+    box.layer = 8;
+    Listen(box, log);
+    Steps(40);
+    EXPECT_TRUE(log.empty());
+    EXPECT_LT(box.transform()->position().y, -1.0f);  // fell through the floor
+
+    // Allowing the pair again takes effect at the next step.
+    Physics::IgnoreLayerCollision(8, 9, false);
+    box.transform()->SetPosition({0, 0.5f, 0});
+    box.GetComponent<Rigidbody>()->SetVelocity(Vector3::zero());
+    Steps(2);
+    EXPECT_EQ(Count(log, "Box>TriggerEnter:Zone"), 1);
+    EXPECT_EQ(Count(log, "Box>CollisionEnter:Floor"), 1);
+}
+
+TEST(ContactRules, CollisionTellsTheOtherSideTheContactsAndTheImpactSpeed) {
+    TestWorld world;
+    MakeFloor(world);
+    auto& ball = world.Create("Ball");
+    ball.transform()->SetPosition({0, 2, 0});
+    ball.AddComponent<SphereCollider>(0.5f);
+    ball.AddComponent<Rigidbody>();
+    struct Probe : MonoBehaviour {
+        bool seen = false;
+        Vector3 normal, relative;
+        float y = 0;
+        GameObject* other = nullptr;
+        void OnCollisionEnter(const Collision& c) override {
+            seen = true;
+            other = c.gameObject();
+            relative = c.relativeVelocity();
+            ASSERT_GT(c.contactCount(), 0);
+            normal = c.GetContact(0).normal;
+            y = c.GetContact(0).point.y;
+            EXPECT_EQ(c.GetContact(0).thisCollider(), GetComponent<Collider>());
+            EXPECT_EQ(c.GetContact(99).thisCollider(), nullptr);  // out of range reads empty
+        }
+    };
+    auto* probe = ball.AddComponent<Probe>();
+    world.RunSeconds(1.0f);
+    ASSERT_TRUE(probe->seen);
+    EXPECT_EQ(probe->other->name, "Floor");
+    EXPECT_NEAR(probe->normal.y, 1.0f, 1e-3f);  // from the floor towards the ball
+    EXPECT_NEAR(probe->y, 0.0f, 0.05f);
+    // Falling 1.5 m: about 5.4 m/s of closing speed; the floor is still, so the relative velocity points up.
+    EXPECT_NEAR(probe->relative.y, 5.4f, 0.4f);
+}
+
+}  // namespace
