@@ -1,5 +1,7 @@
 #include "app/Extensions.h"
 
+#include "app/DriveActions.h"
+
 namespace app {
 
 void Extensions::RegisterAll() {
@@ -7,6 +9,7 @@ void Extensions::RegisterAll() {
     if (registered) return;
     registered = true;
     // Service settings and driving verbs join here as their layers arrive.
+    RegisterDriveActions();
 }
 
 }  // namespace app

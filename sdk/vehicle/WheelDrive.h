@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sdk {
+
+/// Which wheels the engine drives.
+enum class WheelDrive {
+    FrontWheels,
+    RearWheels,
+    AllWheels,
+};
+
+}  // namespace sdk
