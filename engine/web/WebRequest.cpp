@@ -1,0 +1,129 @@
+#include "engine/web/WebRequest.h"
+
+#include <utility>
+
+#include "engine/MainThreadQueue.h"
+#include "engine/render/Texture2D.h"
+#include "engine/web/ImageDecoder.h"
+#include "engine/web/WebResponse.h"
+#include "engine/web/WebTransfer.h"
+#include "engine/web/WebWorkers.h"
+
+namespace engine {
+
+WebRequest::WebRequest(Token, std::string address, bool wantTexture)
+    : url(std::move(address)), wantTexture_(wantTexture) {}
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
+    return std::make_shared<WebRequest>(Token{}, url, false);
+}
+
+std::shared_ptr<WebRequest> WebRequest::GetTexture(const std::string& url) {
+    return std::make_shared<WebRequest>(Token{}, url, true);
+}
+
+std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
+    if (operation_) return operation_;
+    operation_ = std::make_shared<WebRequestAsyncOperation>();
+    operation_->webRequest = weak_from_this();
+    if (disposed_) {
+        Finish(Result::ConnectionError, "The request was disposed");
+        return operation_;
+    }
+    if (!WebTransfer::IsAcceptedUrl(url)) {
+        Finish(Result::ConnectionError, "Only http:// and https:// addresses are accepted: " + url);
+        return operation_;
+    }
+
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    WebTransfer::Params params{url, timeout, kMaxBodyBytes};
+    // The job holds the request until its completion is delivered; it never touches the request itself off
+    // the main thread, only the response it builds.
+    auto self = shared_from_this();
+    WebWorkers::Run(
+        [self, params = std::move(params), cancel = cancel_, wantTexture = wantTexture_]() mutable {
+            const std::function<bool()> cancelled = [&cancel] {
+                return cancel->load() || WebWorkers::stopping().load();
+            };
+            WebResponse response = WebTransfer::Perform(params, cancelled);
+            const bool answered = response.outcome == WebResponse::Outcome::Received;
+            if (wantTexture && answered && response.responseCode < 400)
+                response.texture = ImageDecoder::Decode(response.body, response.decodeError);
+            MainThreadQueue::Post([request = std::move(self), response = std::move(response)]() mutable {
+                request->Deliver(std::move(response));
+            });
+        });
+    return operation_;
+}
+
+void WebRequest::Deliver(WebResponse response) {
+    if (isDone) return;  // aborted meanwhile
+    responseCode = response.responseCode;
+    downloadHandler.text.assign(response.body.begin(), response.body.end());
+    downloadHandler.data = std::move(response.body);
+    switch (response.outcome) {
+        case WebResponse::Outcome::ConnectionFailed:
+            Finish(Result::ConnectionError, std::move(response.error));
+            return;
+        case WebResponse::Outcome::BodyRejected:
+            Finish(Result::DataProcessingError, std::move(response.error));
+            return;
+        case WebResponse::Outcome::Received:
+            break;
+    }
+    if (responseCode >= 400) {
+        std::string status =
+            response.statusLine.empty() ? "HTTP " + std::to_string(responseCode) : response.statusLine;
+        Finish(Result::ProtocolError, std::move(status));
+        return;
+    }
+    if (wantTexture_) {
+        if (!response.texture) {
+            Finish(Result::DataProcessingError, std::move(response.decodeError));
+            return;
+        }
+        downloadHandler.texture = std::move(response.texture);
+    }
+    Finish(Result::Success, {});
+}
+
+void WebRequest::Finish(Result outcome, std::string message) {
+    isDone = true;
+    result = outcome;
+    error = std::move(message);
+    cancel_.reset();
+    if (!operation_) return;
+    operation_->progress = 1.0f;
+    operation_->isDone = true;
+    operation_->completed.Invoke(operation_.get());
+}
+
+void WebRequest::Abort() {
+    if (isDone || !operation_) return;
+    if (cancel_) cancel_->store(true);
+    Finish(Result::ConnectionError, "Request aborted");
+}
+
+void WebRequest::Dispose() {
+    disposed_ = true;
+    Abort();
+    downloadHandler = {};
+}
+
+const char* ToString(WebRequest::Result result) {
+    switch (result) {
+        case WebRequest::Result::InProgress:
+            return "InProgress";
+        case WebRequest::Result::Success:
+            return "Success";
+        case WebRequest::Result::ConnectionError:
+            return "ConnectionError";
+        case WebRequest::Result::ProtocolError:
+            return "ProtocolError";
+        case WebRequest::Result::DataProcessingError:
+            return "DataProcessingError";
+    }
+    return "InProgress";
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "engine/web/DownloadHandler.h"
+#include "engine/web/WebRequestAsyncOperation.h"
+
+namespace engine {
+
+struct WebResponse;
+
+/// An HTTP GET of a text or an image. SendWebRequest runs the transfer on a worker thread; the result is
+/// filled in on the main thread (the frame's drain of the main-thread queue), and a routine waits for it with
+/// `co_await WaitFor(request->SendWebRequest())`. Only http:// and https:// addresses are fetched; redirects
+/// are followed (to those schemes only). A request stays alive until its completion is delivered, so one
+/// dropped by its owner in flight completes harmlessly. Used from the main thread only.
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
+public:
+    /// How a finished request went.
+    enum class Result {
+        InProgress,       ///< not sent, or not finished yet
+        Success,          ///< an answer with a status below 400 (and, for a texture, an image that decoded)
+        ConnectionError,  ///< no answer: refused, unresolved, timed out, aborted, or an address not accepted
+        ProtocolError,    ///< an answer with an error status; responseCode and the body are kept
+        DataProcessingError,  ///< an answer whose body could not be used (an image that does not decode)
+    };
+
+    /// A request for the text at url.
+    static std::shared_ptr<WebRequest> Get(const std::string& url);
+    /// A request for the image at url, decoded into downloadHandler.texture (PNG or JPEG).
+    static std::shared_ptr<WebRequest> GetTexture(const std::string& url);
+
+    /// The address to fetch; may be changed until the request is sent.
+    std::string url;
+    /// Seconds the whole transfer may take before it fails with a connection error; 0 or less: no limit.
+    int timeout = 30;
+
+    /// Starts the transfer (once; later calls return the same operation). An address that is not http:// or
+    /// https:// fails at once, with nothing fetched.
+    std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
+    /// Stops a transfer in flight: the request finishes now with a connection error ("Request aborted").
+    void Abort();
+    /// Aborts and lets go of what was received; a request disposed before it was sent fails when sent.
+    void Dispose();
+
+    // Filled on the main thread when the request finishes.
+    bool isDone = false;                 ///< true once finished, whatever the result
+    Result result = Result::InProgress;  ///< how it went
+    long responseCode = 0;               ///< HTTP status of the answer, 0 without one
+    std::string error;                   ///< empty on success
+    DownloadHandler downloadHandler;     ///< the body (kept for error statuses too) and a decoded texture
+    /// True for a request made by GetTexture.
+    bool isTextureRequest() const { return wantTexture_; }
+
+    /// Largest body accepted, in bytes; a bigger one ends the transfer with a data-processing error.
+    static constexpr std::size_t kMaxBodyBytes = 64u << 20;
+
+private:
+    struct Token {
+        explicit Token() = default;
+    };
+
+public:
+    /// Made only by Get and GetTexture (a request must be shared to outlive its transfer).
+    WebRequest(Token, std::string address, bool wantTexture);
+
+private:
+    void Finish(Result outcome, std::string message);
+    void Deliver(WebResponse response);
+
+    bool wantTexture_ = false;
+    bool disposed_ = false;
+    std::shared_ptr<WebRequestAsyncOperation> operation_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+};
+
+/// The result's name as logs show it ("ProtocolError").
+const char* ToString(WebRequest::Result result);
+
+}  // namespace engine
