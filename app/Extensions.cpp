@@ -1,6 +1,8 @@
 #include "app/Extensions.h"
 
+#include "app/CommandLine.h"
 #include "app/DriveActions.h"
+#include "content/services/ServiceFlags.h"
 
 namespace app {
 
@@ -10,6 +12,7 @@ void Extensions::RegisterAll() {
     registered = true;
     // Service settings and driving verbs join here as their layers arrive.
     RegisterDriveActions();
+    CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
 }
 
 }  // namespace app

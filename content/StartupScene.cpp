@@ -1,6 +1,7 @@
 #include "content/StartupScene.h"
 
 #include "content/StartupGreeter.h"
+#include "content/services/AdsManagerContent.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@ void BuildStartupScene(engine::Scene& scene) {
     auto* greeter = screen.AddComponent<StartupGreeter>();
     auto& startButton = scene.CreateObject("StartButton", &screen);
     startButton.AddComponent<engine::Button>()->onClick.Bind(greeter, "Greet");
+    BuildAdsManager(scene);
 }
 
 }  // namespace content

@@ -1,0 +1,92 @@
+#include "content/services/AdsManagerContent.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "services/AdsManager.h"
+#include "services/AppOpenAdController.h"
+#include "services/CustomTimer.h"
+#include "services/GDPRConsentMessage.h"
+#include "services/LoadingAds.h"
+#include "services/LowMemoryTrigger.h"
+#include "services/Pelt_FirebaseHandler.h"
+
+namespace content {
+
+// Fake identifiers: no network knows them. Each ends in its own four digits, which is what logs show.
+const char* const kAdsSwitchKey = "test_ads_switch_0001";
+
+namespace {
+
+constexpr const char* kAttributionAppKey = "0123456789abcdef";
+constexpr const char* kTestAppOpenUnit = "test-unit-app-open-0108";
+
+ADUnits TestUnits() {
+    ADUnits units;
+    units.ADMOB_APP_ID = "test-app-id-0100";
+    units.LowBannerAdID = "test-unit-banner-top-left-0101";
+    units.LowBanner2AdID = "test-unit-banner-top-0102";
+    units.ADMOD_SmallBannerBottomCenter_IDs = "test-unit-banner-bottom-0103";
+    units.ADMOB_MediumBanner_IDs = "test-unit-mrec-0104";
+    units.LowAdID = "test-unit-interstitial-0105";
+    units.LowIRADAdID = "test-unit-rewarded-interstitial-0106";
+    units.LowRADAdID = "test-unit-rewarded-0107";
+    return units;
+}
+
+ADUnits LiveUnits() {
+    ADUnits units;
+    units.ADMOB_APP_ID = "fake-live-app-id-0200";
+    units.LowBannerAdID = "fake-live-banner-top-left-0201";
+    units.LowBanner2AdID = "fake-live-banner-top-0202";
+    units.ADMOD_SmallBannerBottomCenter_IDs = "fake-live-banner-bottom-0203";
+    units.ADMOB_MediumBanner_IDs = "fake-live-mrec-0204";
+    units.LowAdID = "fake-live-interstitial-0205";
+    units.LowIRADAdID = "fake-live-rewarded-interstitial-0206";
+    units.LowRADAdID = "fake-live-rewarded-0207";
+    return units;
+}
+
+engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameObject& parent) {
+    engine::GameObject& panel = scene.CreateObject(name, &parent);
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildAdsManager(engine::Scene& scene) {
+    // Awake must see the settings, as it does for a scene loaded from its file.
+    engine::Engine& engine = engine::Engine::Get();
+    engine.BeginDeferredActivation();
+
+    engine::GameObject& root = scene.CreateObject("AdsManager");
+    auto* manager = root.AddComponent<AdsManager>();
+    manager->EnableTestAds = true;
+    manager->LoggingEnabled = true;
+    manager->AdsSwitch = kAdsSwitchKey;
+    manager->SolarEngineAppKey = kAttributionAppKey;
+    manager->ADMOB_TEST_IDS = TestUnits();
+    manager->ADMOB_ACTUAL_IDS = LiveUnits();
+
+    engine::GameObject& loading = Panel(scene, "loading", root);
+    auto* loadingAds = loading.AddComponent<LoadingAds>();
+    loadingAds->handler = manager;
+    loadingAds->MediumBanner = true;
+    manager->loading = &loading;
+    manager->LoadingPanel = &Panel(scene, "LoadingPanel", root);
+    manager->RewardWindow = &Panel(scene, "RewardWindow", root);
+    manager->timer = scene.CreateObject("Timer", &root).AddComponent<CustomTimer>();
+
+    auto* appOpen = scene.CreateObject("AppOpenAdController", &root).AddComponent<AppOpenAdController>();
+    appOpen->_adUnitId = kTestAppOpenUnit;
+    appOpen->handler = manager;
+
+    scene.CreateObject("GDPRConsent", &root).AddComponent<GDPRConsentMessage>();
+    scene.CreateObject("FirebaseHandler", &root).AddComponent<Pelt_FirebaseHandler>();
+    scene.CreateObject("LowMemoryTrigger", &root).AddComponent<LowMemoryTrigger>()->AdsManager = manager;
+
+    engine.EndDeferredActivation();
+}
+
+}  // namespace content

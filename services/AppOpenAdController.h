@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/DateTime.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Ref.h"
+#include "sdk/ads/AdError.h"
+
+class AdsManager;
+namespace sdk {
+class AppOpenAd;
+}
+
+/// Shows an app-open ad whenever the app comes back to the foreground, except on the first return after
+/// another full-screen ad or a holding-back panel, and after a return that found no ad. A loaded ad is good
+/// for 4 hours. Only the remove-ads flag applies to it.
+class AppOpenAdController : public engine::MonoBehaviour {
+    ENGINE_METHODS(AppOpenAdController)
+public:
+    /// The controller created last; null once it is gone.
+    static engine::Ref<AppOpenAdController> Instance;
+
+    std::string _adUnitId;            ///< setting: the app-open ad unit
+    engine::Ref<AdsManager> handler;  ///< setting: the manager whose banners and reports it uses
+    /// Another full-screen ad (or a holding-back panel) is up: the next return to the foreground only clears
+    /// it.
+    bool AdShowing = false;
+
+    /// Replaces the held ad with a new load (nothing while ads are removed).
+    void LoadAppOpenAd();
+    /// Shows the held ad, hiding the manager's banners first (nothing while ads are removed).
+    void ShowAppOpenAd();
+    /// An ad is held, can be shown and is younger than 4 hours.
+    bool IsAdAvailable() const;
+
+protected:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    void OnAppForeground();
+    void OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> ad, const std::optional<sdk::AdError>& error);
+
+    std::shared_ptr<sdk::AppOpenAd> appOpenAd_;
+    engine::DateTime _expireTime;
+};

@@ -1,0 +1,7 @@
+#include "services/Logging.h"
+
+#include "engine/Debug.h"
+
+void Logging::Log(const std::string& message) {
+    engine::Debug::Log(message);
+}

@@ -1,0 +1,3 @@
+#include "services/callingAdsFun.h"
+
+void callingAdsFun::Methods(engine::MethodTable<callingAdsFun>& /*m*/) {}
