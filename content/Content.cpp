@@ -2,6 +2,7 @@
 
 #include "content/StartupScene.h"
 #include "content/classic/ClassicGarageContent.h"
+#include "content/parking/GameplayFactoryScene.h"
 #include "engine/SceneManager.h"
 
 namespace content {
@@ -9,6 +10,7 @@ namespace content {
 void RegisterScenes() {
     engine::SceneManager::ClearBuild();
     engine::SceneManager::AddToBuild("Startup", BuildStartupScene);
+    engine::SceneManager::AddToBuild("Gameplay_Factory", BuildGameplayFactory);
     RegisterClassicGarageContent();
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "parking/LevelReward.h"
+
+namespace parking {
+
+/// The per-level reward table asset that the level controllers share; an ordered list whose lookup takes the
+/// first match.
+class AllLevelRewards {
+public:
+    /// The rows, in the order the asset holds them; numbers need be neither unique nor sorted.
+    std::vector<LevelReward> levelRewards;
+
+    /// The first row for that level number, or null when none answers for it.
+    const LevelReward* GetRewardsForLevel(int level) const;
+    /// baseCoins times multiplier (saturating).
+    static int CalculateRewardWithMultiplier(int baseCoins, int multiplier);
+    /// Replaces the rows with the 20 that the table's formula makes (levels 1 to 20).
+    void GenerateLevelRewards();
+};
+
+}  // namespace parking
