@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DriveActions.h"
 #include "content/services/ServiceFlags.h"
+#include "sdk/purchase/StoreFlag.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ void Extensions::RegisterAll() {
     // Service settings and driving verbs join here as their layers arrive.
     RegisterDriveActions();
     CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
+    CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
-#include "content/StartupScene.h"
+#include "content/frontend/MenuSceneContent.h"
+#include "content/frontend/PrivacySceneContent.h"
+#include "content/frontend/SplashSceneContent.h"
 #include "content/classic/ClassicGarageContent.h"
 #include "content/parking/GameplayFactoryScene.h"
 #include "engine/SceneManager.h"
@@ -9,7 +11,10 @@ namespace content {
 
 void RegisterScenes() {
     engine::SceneManager::ClearBuild();
-    engine::SceneManager::AddToBuild("Startup", BuildStartupScene);
+    // The start-up order: the privacy notice (it also holds the advertising manager), the splash, the menu.
+    engine::SceneManager::AddToBuild(kPrivacySceneName, BuildPrivacyScene);
+    engine::SceneManager::AddToBuild(kSplashSceneName, BuildSplashScene);
+    engine::SceneManager::AddToBuild(kMenuSceneName, BuildMenuScene);
     engine::SceneManager::AddToBuild("Gameplay_Factory", BuildGameplayFactory);
     RegisterClassicGarageContent();
 }

@@ -21,6 +21,10 @@ constexpr float kStillTurn = 0.05f;
 // Seconds of stillness that end the final stop, and that mean a collision has stopped the car.
 constexpr float kRestSeconds = 0.2f;
 constexpr float kBlockedSeconds = 1.0f;
+// A car that crawls below this speed for this long is held by something (the game stopping it at a win, a
+// barrier it leans on) and counts as stopped too.
+constexpr float kStalledSpeed = 0.3f;
+constexpr float kStalledSeconds = 3.0f;
 // The final stop gives up waiting for stillness after this long (a car on something that moves).
 constexpr float kMaxStoppingSeconds = 5.0f;
 // The slowest speed planned on the way, so that the car does not stall short of the point.
@@ -45,7 +49,7 @@ void Autopilot::Begin(const engine::Vector3& target) {
     stopReason_ = Outcome::Arrived;
     mode_ = Mode::Approach;
     retreats_ = 0;
-    elapsed_ = stillFor_ = stoppingFor_ = 0.0f;
+    elapsed_ = stillFor_ = slowFor_ = stoppingFor_ = 0.0f;
     CarController* car = GetComponent<CarController>();
     if (!car || !car->rigidbody() || !isActiveAndEnabled()) {
         outcome_ = Outcome::NoCar;
@@ -140,6 +144,7 @@ void Autopilot::Drive(CarController& car, float dt) {
     const bool still =
         body.velocity().magnitude() < kStillSpeed && body.angularVelocity().magnitude() < kStillTurn;
     stillFor_ = still ? stillFor_ + dt : 0.0f;
+    slowFor_ = body.velocity().magnitude() < kStalledSpeed ? slowFor_ + dt : 0.0f;
 
     if (mode_ == Mode::Stopping) {
         stoppingFor_ += dt;
@@ -154,6 +159,7 @@ void Autopilot::Drive(CarController& car, float dt) {
     if (elapsed_ >= maxSeconds) return Stop(Outcome::TimedOut);
     if (car.collisionCount() > startCollisions_ && stillFor_ >= kBlockedSeconds)
         return Stop(Outcome::Blocked);
+    if (slowFor_ >= kStalledSeconds) return Stop(Outcome::Blocked);
 
     engine::Vector3 forward = transform()->forward();
     forward.y = 0.0f;

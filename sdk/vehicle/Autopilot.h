@@ -76,6 +76,7 @@ private:
     int startCollisions_ = 0;
     float elapsed_ = 0.0f;
     float stillFor_ = 0.0f;     // seconds the car has stood still
+    float slowFor_ = 0.0f;      // seconds the car has crawled however hard it was driven
     float stoppingFor_ = 0.0f;  // seconds spent braking to the final stop
 };
 

@@ -45,13 +45,13 @@ TEST_F(Executable, DemoPlaysAndPrintsTheTranscript) {
     const auto run = Game({"--script", kDemo});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    // The button is clicked after the half-second wait, and the greeting logs before it writes.
-    EXPECT_THAT(run.out, HasSubstr("0.00 scene Startup\n"));
-    EXPECT_THAT(run.out, HasSubstr("0.50 log Hello from the start-up scene\n0.50 pref greeted=1\n"));
+    EXPECT_THAT(run.out, HasSubstr("0.00 scene Privacy\n"));
+    EXPECT_THAT(run.out, HasSubstr(" pref FirstOpen=99\n"));
+    EXPECT_THAT(run.out, HasSubstr(" scene Gameplay_Factory\n"));
 
-    const auto get = Game({"prefs", "get", "greeted"});
+    const auto get = Game({"prefs", "get", "coins"});
     EXPECT_EQ(get.exitCode, 0) << get.err;
-    EXPECT_EQ(get.out, "1\n");
+    EXPECT_EQ(get.out, "1000\n");
 }
 
 TEST_F(Executable, BadInputIsRefusedWithExitTwoAndTheStoreIsLeftAlone) {
@@ -67,7 +67,7 @@ TEST_F(Executable, BadInputIsRefusedWithExitTwoAndTheStoreIsLeftAlone) {
     const std::vector<Case> cases = {
         {{"--bogus"}, "", "--bogus"},
         {{"--frame-rate", "0"}, "", "--frame-rate"},
-        {{"--scene", "Nowhere"}, "", "unknown scene 'Nowhere' (scenes: Startup)"},
+        {{"--scene", "Nowhere"}, "", "unknown scene 'Nowhere' (scenes: Privacy, Splash, Menu"},
         {{"--script", "/nonexistent/x.play"}, "", "/nonexistent/x.play: cannot read the play script"},
         {{}, "# fine\nwait 1\nwait soon\n", "test.play:3: wait soon: SECONDS is not a number"},
         {{}, "wait 1\njump 3\n", "test.play:2: jump 3: unknown verb 'jump'"},
@@ -86,11 +86,11 @@ TEST_F(Executable, BadInputIsRefusedWithExitTwoAndTheStoreIsLeftAlone) {
 }
 
 TEST_F(Executable, FailedExpectExitsThreeWithExpectedAndFound) {
-    const auto run = Play("click StartButton\nexpect pref greeted 2\nexpect scene Startup\n");
+    const auto run = Play("click AcceptButton\nexpect pref FirstOpen 2\nexpect scene Privacy\n");
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_THAT(run.err, HasSubstr(":2: expect pref greeted 2: found 1"));
+    EXPECT_THAT(run.err, HasSubstr(":2: expect pref FirstOpen 2: found 99"));
     // What the click wrote before the failed check is kept.
-    EXPECT_EQ(Game({"prefs", "get", "greeted"}).out, "1\n");
+    EXPECT_EQ(Game({"prefs", "get", "FirstOpen"}).out, "99\n");
 }
 
 TEST_F(Executable, PrefsSubcommandsRoundTrip) {
@@ -131,23 +131,25 @@ TEST(ExecutablePrefs, ReadingAFolderWithoutAStoreCreatesNothing) {
 TEST_F(Executable, SecondsEndTheRunAndQuietSilencesTheTranscript) {
     const auto timed = Game({"--seconds", "0.5"});
     EXPECT_EQ(timed.exitCode, 0) << timed.err;
-    EXPECT_EQ(timed.out, "0.00 scene Startup\n");
+    EXPECT_THAT(timed.out, HasSubstr("0.00 scene Privacy\n"));
+    for (const char* later : {"\n0.6", "\n0.7", "\n0.8", "\n0.9", "\n1."})  // nothing after the half second
+        EXPECT_THAT(timed.out, Not(HasSubstr(later)));
 
-    const auto quiet = Play("click StartButton\n", {"--quiet"});
+    const auto quiet = Play("click AcceptButton\n", {"--quiet"});
     EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
     EXPECT_EQ(quiet.out, "");
-    EXPECT_EQ(Game({"prefs", "get", "greeted"}).out, "1\n");
+    EXPECT_EQ(Game({"prefs", "get", "FirstOpen"}).out, "99\n");
 }
 
 TEST_F(Executable, InterruptEndsAnOpenEndedRunCleanly) {
     GameProcess game({"--data-dir", data.path().string()});
     // Wait until the game is running before interrupting it.
-    for (int i = 0; i < 500 && game.OutputSoFar().find("scene Startup") == std::string::npos; ++i)
+    for (int i = 0; i < 500 && game.OutputSoFar().find("scene Privacy") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     game.Signal(SIGINT);
     const auto run = game.Finish();
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("scene Startup"));
+    EXPECT_THAT(run.out, HasSubstr("scene Privacy"));
     EXPECT_THAT(run.err, Not(HasSubstr("error")));
 }
 

@@ -9,7 +9,7 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
-#include "content/Content.h"
+#include "tests/app/StartupFixture.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "tests/support/TestWorld.h"
@@ -62,7 +62,8 @@ void RegisterTestVerbs() {
 class Script : public ::testing::Test {
 protected:
     Script() {
-        content::RegisterScenes();
+        engine::SceneManager::ClearBuild();
+        engine::SceneManager::AddToBuild("Startup", BuildStartupScene);
         engine::SceneManager::AddToBuild("Other", [](engine::Scene&) {});
         RegisterTestVerbs();
         engine::SceneManager::LoadSceneNow("Startup");

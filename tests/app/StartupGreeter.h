@@ -2,7 +2,7 @@
 
 #include "engine/MonoBehaviour.h"
 
-namespace content {
+namespace app_tests {
 
 /// The placeholder start-up scene's one behaviour: its start button greets.
 class StartupGreeter : public engine::MonoBehaviour {
@@ -13,4 +13,4 @@ public:
     void Greet();
 };
 
-}  // namespace content
+}  // namespace app_tests

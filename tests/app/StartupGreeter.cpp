@@ -1,9 +1,9 @@
-#include "content/StartupGreeter.h"
+#include "tests/app/StartupGreeter.h"
 
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 
-namespace content {
+namespace app_tests {
 
 void StartupGreeter::Methods(engine::MethodTable<StartupGreeter>& m) {
     m.Add("Greet", &StartupGreeter::Greet);
@@ -14,4 +14,4 @@ void StartupGreeter::Greet() {
     engine::PlayerPrefs::SetInt("greeted", 1);
 }
 
-}  // namespace content
+}  // namespace app_tests

@@ -1,0 +1,33 @@
+#include "content/frontend/PrivacySceneContent.h"
+
+#include "content/frontend/Widgets.h"
+#include "content/services/AdsManagerContent.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "frontend/PrivacyListener.h"
+#include "services/Pelt_FirebaseHandler.h"
+
+namespace content {
+
+const char* const kPrivacySceneName = "Privacy";
+
+void BuildPrivacyScene(engine::Scene& scene) {
+    // The manager lives in the first scene and keeps itself across every later load.
+    BuildAdsManager(scene);
+
+    engine::GameObject& canvas = widgets::ScreenCanvas(scene.CreateObject("PrivacyCanvas"));
+    engine::GameObject& panel = widgets::Panel(canvas, "PrivacyPanel");
+    auto* listener = panel.AddComponent<frontend::PrivacyListener>();
+    for (engine::GameObject* object : scene.AllObjects())
+        if (auto* analytics = object->GetComponent<Pelt_FirebaseHandler>())
+            listener->Pelt_FirebaseHandler = analytics;
+
+    widgets::Label(panel, "Title", "Your privacy");
+    widgets::Label(
+        panel, "Notice",
+        "We use your data to show ads and to improve the game. Read the privacy policy to learn more.");
+    widgets::ButtonTo(panel, "AcceptButton", listener, "OnPressAccept");
+    widgets::ButtonTo(panel, "PrivacyPolicyButton", listener, "OnPressPrivacyURL");
+}
+
+}  // namespace content

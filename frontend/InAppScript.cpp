@@ -1,0 +1,104 @@
+#include "frontend/InAppScript.h"
+
+#include "common/Keys.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "frontend/MenuManager.h"
+#include "parking/GameManager.h"
+#include "services/AdPurchaseStatus.h"
+#include "services/AdsManager.h"
+
+namespace frontend {
+
+namespace {
+
+void SendEvent(const std::string& name) {
+    if (auto* adsManager = engine::FindObjectOfType<AdsManager>()) adsManager->Log_FB_Event(name);
+}
+
+}  // namespace
+
+void InAppScript::Methods(engine::MethodTable<InAppScript>& m) {
+    m.Add("RemoveAdsIAP_Success", &InAppScript::RemoveAdsIAP_Success);
+    m.Add("UnlockCarsIAP_Success", &InAppScript::UnlockCarsIAP_Success);
+    m.Add("UnlockLevelsIAP_Success", &InAppScript::UnlockLevelsIAP_Success);
+    m.Add("BuyAllIAP_Success", &InAppScript::BuyAllIAP_Success);
+}
+
+void InAppScript::RemoveAdsIAP_Success() {
+    if (auto* menu = MenuManager::instance.get())
+        menu->RemoveAdsIAP_Success();
+    else if (auto* level = parking::GameManager::Instance.get())
+        level->RemoveAdsIAP_Success();
+    else
+        GrantRemoveAds();
+}
+
+void InAppScript::UnlockCarsIAP_Success() {
+    if (auto* menu = MenuManager::instance.get())
+        menu->UnlockCarsIAP_Success();
+    else if (auto* level = parking::GameManager::Instance.get())
+        level->UnlockCarsIAP_Success();
+    else
+        GrantAllCars();
+}
+
+void InAppScript::UnlockLevelsIAP_Success() {
+    if (auto* menu = MenuManager::instance.get())
+        menu->UnlockLevelsIAP_Success();
+    else if (auto* level = parking::GameManager::Instance.get())
+        level->UnlockLevelsIAP_Success();
+    else
+        GrantAllLevels();
+}
+
+void InAppScript::BuyAllIAP_Success() {
+    if (auto* menu = MenuManager::instance.get())
+        menu->BuyAllIAP_Success();
+    else if (auto* level = parking::GameManager::Instance.get())
+        level->BuyAllIAP_Success();
+    else
+        GrantEverything();
+}
+
+void InAppScript::WriteRemoveAds(AdsManager* adsManager) {
+    engine::PlayerPrefs::SetInt(Keys::IsAdsPurchased, 1);
+    AdPurchaseStatus::SetAdsStatus(1);
+    if (adsManager) {
+        adsManager->HidAd_BannerLeftView();
+        adsManager->HidAd_BannerRightView();
+    }
+}
+
+void InAppScript::WriteAllCars(int carCount) {
+    for (int n = 2; n <= carCount; ++n) engine::PlayerPrefs::SetInt(Keys::BoughtCar(n), 1);
+}
+
+void InAppScript::WriteAllLevels(int levelButtons) {
+    if (levelButtons > 0) engine::PlayerPrefs::SetInt(Keys::unlocked_levels, levelButtons - 1);
+}
+
+void InAppScript::GrantRemoveAds() {
+    SendEvent("remove_ads_success");
+    WriteRemoveAds(engine::FindObjectOfType<AdsManager>());
+}
+
+void InAppScript::GrantAllCars() {
+    SendEvent("unlock_cars_success");
+    WriteAllCars(kShippedGarageCars);
+}
+
+void InAppScript::GrantAllLevels() {
+    SendEvent("unlock_lvl_success");
+    WriteAllLevels(kShippedLevelButtons);
+}
+
+void InAppScript::GrantEverything() {
+    engine::PlayerPrefs::SetInt(Keys::IsAllInAppPurchased, 1);
+    SendEvent("buy_all_success");
+    GrantRemoveAds();
+    GrantAllCars();
+    GrantAllLevels();
+}
+
+}  // namespace frontend

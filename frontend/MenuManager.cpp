@@ -1,0 +1,593 @@
+#include "frontend/MenuManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "common/Keys.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Statics.h"
+#include "engine/TextFormat.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "frontend/InAppScript.h"
+#include "frontend/PrivacyListener.h"
+#include "sdk/tween/TweenAnimation.h"
+#include "sdk/vehicle/VehicleSettings.h"
+#include "services/AdsManager.h"
+#include "services/Logging.h"
+
+namespace frontend {
+
+engine::Ref<MenuManager> MenuManager::instance;
+bool MenuManager::OnceInMainMenu = false;
+ENGINE_RESET_STATIC(MenuManager::instance, nullptr);
+ENGINE_RESET_STATIC(MenuManager::OnceInMainMenu, false);
+
+namespace {
+
+const char* const kParkingScene = "Gameplay_Factory";
+const char* const kPuzzleScene = "ParkingJam";
+const char* const kFreeRoamScene = "FreeMode";
+constexpr int kDefaultController = 1;  // arrow buttons
+constexpr int kFirstRunDifficulty = 2;
+constexpr float kBarEaseRate = 2.0f;
+
+void Show(engine::GameObject* object, bool value) {
+    if (engine::IsAlive(object)) object->SetActive(value);
+}
+
+void AddCoins(int amount) {
+    const long long sum = static_cast<long long>(engine::PlayerPrefs::GetInt(Keys::coins, 0)) + amount;
+    engine::PlayerPrefs::SetInt(Keys::coins, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+}
+
+template <class T>
+const T* At(const std::vector<T>& values, int index) {
+    return index >= 0 && index < static_cast<int>(values.size()) ? &values[index] : nullptr;
+}
+
+void EaseBar(engine::Image* bar, const std::vector<float>& targets, int car) {
+    const float* target = At(targets, car);
+    if (!bar || !target) return;
+    const float step = std::clamp(kBarEaseRate * engine::Time::deltaTime, 0.0f, 1.0f);
+    bar->SetFillAmount(bar->fillAmount() + (*target - bar->fillAmount()) * step);
+}
+
+engine::GameObject* Child(engine::GameObject* object, int index) {
+    if (!engine::IsAlive(object) || index >= object->transform()->childCount()) return nullptr;
+    return object->transform()->GetChild(index)->gameObject();
+}
+
+bool SceneExists(const std::string& name) {
+    return engine::SceneManager::BuildIndexOf(name) >= 0;
+}
+
+}  // namespace
+
+void MenuManager::Methods(engine::MethodTable<MenuManager>& m) {
+    m.Add("SetModeName", &MenuManager::SetModeName);
+    m.Add("Select_Level", &MenuManager::Select_Level);
+    m.Add("PlayLevel", &MenuManager::PlayLevel);
+    m.Add("OpenFreeMode", &MenuManager::OpenFreeMode);
+    m.Add("LoadWithDelay", &MenuManager::LoadWithDelay);
+    m.Add("LevelUnlocking", &MenuManager::LevelUnlocking);
+    m.Add("startCutscene", &MenuManager::startCutscene);
+    m.Add("WatchAdtoSkipCutscene", &MenuManager::WatchAdtoSkipCutscene);
+    m.Add("endCutscene", &MenuManager::endCutscene);
+    m.Add("afterAdCutsecen", &MenuManager::afterAdCutsecen);
+    m.Add("OpenHyperLink", &MenuManager::OpenHyperLink);
+    m.Add("OnPressPrivacyURL", &MenuManager::OnPressPrivacyURL);
+    m.Add("QuitGame", &MenuManager::QuitGame);
+    m.Add("SendEvent", &MenuManager::SendEvent);
+    m.Add("ShowInterstitial", &MenuManager::ShowInterstitial);
+    m.Add("LoadInterstitial", &MenuManager::LoadInterstitial);
+    m.Add("LoadRewardedVideo", &MenuManager::LoadRewardedVideo);
+
+    m.Add("UpdateDIFFICULTYSelection", &MenuManager::UpdateDIFFICULTYSelection);
+    m.Add("SaveDiffuclty", &MenuManager::SaveDiffuclty);
+    m.Add("SetController", &MenuManager::SetController);
+    m.Add("SetLowQuality", &MenuManager::SetLowQuality);
+    m.Add("SetMediumQuality", &MenuManager::SetMediumQuality);
+    m.Add("SetHighQuality", &MenuManager::SetHighQuality);
+    m.Add("OnSliderValueChanged", &MenuManager::OnSliderValueChanged);
+    m.Add("MusicOn", &MenuManager::MusicOn);
+    m.Add("MusicOff", &MenuManager::MusicOff);
+    m.Add("SFXOn", &MenuManager::SFXOn);
+    m.Add("SFXOff", &MenuManager::SFXOff);
+
+    m.Add("EnableCar", &MenuManager::EnableCar);
+    m.Add("NextCar", &MenuManager::NextCar);
+    m.Add("PreviousCar", &MenuManager::PreviousCar);
+    m.Add("BuyCar", &MenuManager::BuyCar);
+    m.Add("WatchVideoToUnlockCar", &MenuManager::WatchVideoToUnlockCar);
+    m.Add("SelectCar", &MenuManager::SelectCar);
+    m.Add("ChangeCarbacktoSelectedCar", &MenuManager::ChangeCarbacktoSelectedCar);
+    m.Add("CreateClickSound", &MenuManager::CreateClickSound);
+
+    m.Add("RemoveAdsIAP_Success", &MenuManager::RemoveAdsIAP_Success);
+    m.Add("UnlockCarsIAP_Success", &MenuManager::UnlockCarsIAP_Success);
+    m.Add("UnlockLevelsIAP_Success", &MenuManager::UnlockLevelsIAP_Success);
+    m.Add("BuyAllIAP_Success", &MenuManager::BuyAllIAP_Success);
+    m.Add("OpenunlockAllCars", &MenuManager::OpenunlockAllCars);
+    m.Add("ShowRewarded", &MenuManager::ShowRewarded);
+    m.Add("showRewardAd", &MenuManager::showRewardAd);
+    m.Add("FreeCash", &MenuManager::FreeCash);
+}
+
+// ---- Life cycle ---------------------------------------------------------------------------------------
+
+void MenuManager::Awake() {
+    Show(Menu, true);
+    if (!instance) instance = this;
+    adsManager = engine::FindObjectOfType<AdsManager>();
+    engine::PlayerPrefs::SetInt(Keys::BoughtCar(1), 1);
+    carNumber = engine::PlayerPrefs::GetInt(Keys::selected_car, 0);
+    EnableCar(carNumber);
+    StartCoroutine(FirstFrameSettings());
+}
+
+void MenuManager::Start() {
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    // The saved volume follows at the end of the first frame; until then the menu is heard at full volume.
+    if (engine::PlayerPrefs::GetInt(Keys::music, 0) == 0) engine::AudioListener::volume = 1.0f;
+    engine::Time::timeScale = 1.0f;
+    if (engine::PlayerPrefs::GetInt(Keys::first_session, 0) == 0) {
+        engine::PlayerPrefs::SetString(Keys::controls, "buttons");
+        engine::PlayerPrefs::SetInt(Keys::first_session, 1);
+    }
+    if (engine::PlayerPrefs::GetInt(Keys::FromGamePlay, 0) == 1)
+        engine::PlayerPrefs::SetInt(Keys::FromGamePlay, 0);
+    if (adsManager) {
+        adsManager->LoadBannnerRightCondition();
+        adsManager->HideAd_BannerBottomCenter();
+        adsManager->HidAd_BannerMediumView();
+        Invoke("LoadRewardedVideo", 2.0f);
+    }
+    LevelUnlocking();
+    if (carNumber >= 1 && carNumber < kGarageCars) videoCount = VideosToUnlock(carNumber);
+    UpdateQualitySelection(0);
+    SetController(engine::PlayerPrefs::GetInt(Keys::Controller, kDefaultController));
+}
+
+void MenuManager::Update() {
+    EaseBar(powerBar, power, carNumber);
+    EaseBar(weightBar, weight, carNumber);
+    EaseBar(gripBar, grip, carNumber);
+    EaseBar(handlingBar, handling, carNumber);
+    if (carPriceText)
+        if (const int* price = At(carPrice, carNumber))
+            carPriceText->text = engine::FormatNumber(*price, "#,#");
+    if (scoreText) {
+        const int coins = engine::PlayerPrefs::GetInt(Keys::coins, 0);
+        scoreText->text = coins > 0 ? engine::FormatNumber(coins, "#,#") : engine::ToText(coins);
+    }
+}
+
+// ---- Mode, levels and loading -------------------------------------------------------------------------
+
+void MenuManager::SetModeName(const std::string& modeName) {
+    if (modeName != kSimpleParking && modeName != kFreeMode && modeName != kParkingJam) return;
+    engine::PlayerPrefs::SetString(Keys::SelectedMode, modeName);
+    Logging::Log("selected_mode_" + modeName);
+    LogEvent("selected_mode_" + modeName);
+    // The puzzle keeps its own level progress, so it needs no level choice.
+    if (engine::PlayerPrefs::GetString(Keys::SelectedMode, "") == kParkingJam) Select_Level(0);
+}
+
+void MenuManager::Select_Level(int num) {
+    if (adsManager) adsManager->ShowAd_BannerMediumView();
+    Show(loadingPanel, true);
+    temp = num;
+    Invoke("LoadWithDelay", kLoadDelay);
+    OnceInMainMenu = false;
+    LogEvent("lvl_" + engine::ToText(num) + "_click");
+}
+
+void MenuManager::PlayLevel() {
+    if (adsManager) adsManager->ShowAd_BannerMediumView();
+    Show(loadingPanel, true);
+    temp = engine::PlayerPrefs::GetInt(Keys::unlocked_levels, 0) + 1;
+    // Past the last open level (a grant may store more than the list holds) the last level is played.
+    if (!levelBtns.empty()) temp = std::clamp(temp, 1, static_cast<int>(levelBtns.size()));
+    Invoke("LoadWithDelay", kLoadDelay);
+    LogEvent("lvl_play_click");
+}
+
+void MenuManager::LoadWithDelay() {
+    const std::string mode = engine::PlayerPrefs::GetString(Keys::SelectedMode, "");
+    if (mode == kParkingJam) {
+        if (!SceneExists(kPuzzleScene)) {
+            CancelLoad("The parking-jam mode is not available");
+            return;
+        }
+        engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+        StartCoroutine(LoadSceneRoutine(kPuzzleScene));
+        return;
+    }
+    // Any other stored mode (free roam never loads this way, and an unknown text names nothing) plays the
+    // simple-parking level, so the loading panel never stays up for good.
+    if (mode != kSimpleParking)
+        engine::Debug::LogWarning("Menu: mode \"" + mode + "\" has no delayed load; playing simple parking");
+    if (!SceneExists(kParkingScene)) {
+        CancelLoad("The simple-parking mode is not available");
+        return;
+    }
+    const int level =
+        levelBtns.empty() ? std::max(temp, 1) : std::clamp(temp, 1, static_cast<int>(levelBtns.size()));
+    engine::PlayerPrefs::SetInt(Keys::selected_level, level);
+    StartCoroutine(LoadSceneRoutine(kParkingScene));
+}
+
+engine::Routine MenuManager::LoadSceneRoutine(std::string sceneName) {
+    co_await engine::NextFrame{};
+    const auto operation = engine::SceneManager::LoadSceneAsync(sceneName);
+    if (!operation) co_return;
+    operation->allowSceneActivation = false;
+    engine::Image* bar = engine::IsAlive(loadingBar) ? loadingBar->GetComponent<engine::Image>() : nullptr;
+    while (!operation->isDone) {
+        // The image limits the fill to 1, so the bar is full from about 1 % on.
+        if (bar) bar->SetFillAmount(99.0f * operation->progress);
+        if (operation->progress >= 0.9f) operation->allowSceneActivation = true;
+        co_await engine::NextFrame{};
+    }
+}
+
+void MenuManager::CancelLoad(const std::string& why) {
+    engine::Debug::LogWarning(why);
+    Show(loadingPanel, false);
+    if (adsManager) adsManager->HidAd_BannerMediumView();
+}
+
+void MenuManager::OpenFreeMode() {
+    if (!SceneExists(kFreeRoamScene)) {
+        engine::Debug::LogWarning("The free-roam mode is not available");
+        return;
+    }
+    Show(loadingPanel, true);
+    engine::SceneManager::LoadScene(kFreeRoamScene);
+}
+
+void MenuManager::LevelUnlocking() {
+    const int stored = engine::PlayerPrefs::GetInt(Keys::unlocked_levels, 0);
+    engine::Debug::Log(engine::ToText(stored));
+    if (levelBtns.empty()) return;
+    // A grant may store more than the list holds: every button is then open.
+    const int u = std::clamp(stored, 0, static_cast<int>(levelBtns.size()) - 1);
+    if (engine::IsAlive(levelBtns[u]))
+        if (auto* highlight = levelBtns[u]->GetComponent<sdk::TweenAnimation>()) highlight->Play();
+    for (int i = 0; i <= u; ++i) {
+        if (!engine::IsAlive(levelBtns[i])) continue;
+        if (auto* button = levelBtns[i]->GetComponent<engine::Button>()) button->interactable = true;
+        Show(Child(levelBtns[i], 0), false);
+        Show(Child(levelBtns[i], 1), false);
+    }
+    for (int i = 0; i < u; ++i) Show(Child(levelBtns[i], 1), true);
+}
+
+void MenuManager::startCutscene() {
+    if (OnceInMainMenu) {
+        if (adsManager)
+            adsManager->ShowInt(AdsManager::FuncAfterInterstitial::Of(this, &MenuManager::endCutscene),
+                                false);
+        return;
+    }
+    if (CarCam) CarCam->SetEnabled(false);
+    Show(Character, false);
+    Show(cutsceneCamera, true);
+    Show(CutsceneTimeLine, true);
+    Show(CutsceneSkip, true);
+    OnceInMainMenu = true;
+}
+
+void MenuManager::WatchAdtoSkipCutscene() {
+    if (adsManager)
+        adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &MenuManager::afterAdCutsecen));
+}
+
+void MenuManager::endCutscene() {
+    afterAdCutsecen();
+}
+
+void MenuManager::afterAdCutsecen() {
+    engine::Debug::Log("Enter");
+    if (CarCam) CarCam->SetEnabled(true);
+    Show(cutsceneCamera, false);
+    Show(CutsceneTimeLine, false);
+    Show(CutsceneSkip, false);
+    Show(Character, true);
+    SelectCar();
+}
+
+void MenuManager::OpenHyperLink(const std::string& url) {
+    if (engine::Application::internetReachability == engine::NetworkReachability::NotReachable) return;
+    engine::Application::OpenURL(url);
+}
+
+void MenuManager::OnPressPrivacyURL() {
+    engine::Application::OpenURL(PrivacyListener::kPrivacyPolicyUrl);
+}
+
+void MenuManager::QuitGame() {
+    engine::Application::Quit();
+}
+
+void MenuManager::SendEvent(const std::string& eventName) {
+    LogEvent(eventName);
+}
+
+void MenuManager::ShowInterstitial() {
+    if (adsManager) adsManager->ShowInt(nullptr, true);
+}
+
+void MenuManager::LoadInterstitial() {}
+
+void MenuManager::LoadRewardedVideo() {}
+
+// ---- Settings -----------------------------------------------------------------------------------------
+
+engine::Routine MenuManager::FirstFrameSettings() {
+    co_await engine::WaitForEndOfFrame{};
+    SettingsCheck();
+    if (engine::PlayerPrefs::GetInt(Keys::FirstTime, 0) == 1) {
+        UpdateDIFFICULTYSelection(engine::PlayerPrefs::GetInt(Keys::DIFFICULTYLevel, 0));
+    } else {
+        Show(DifficulityPanel, true);
+        UpdateDIFFICULTYSelection(kFirstRunDifficulty);
+        engine::PlayerPrefs::SetInt(Keys::FirstTime, 1);
+    }
+}
+
+void MenuManager::SettingsCheck() {
+    const float volume = engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f);
+    if (audioSlider) audioSlider->SetValueWithoutNotify(volume);
+    UpdateAudio(volume);
+}
+
+void MenuManager::UpdateAudio(float value) {
+    engine::Debug::Log(engine::ToText(value));
+    engine::AudioListener::volume = value;
+}
+
+void MenuManager::UpdateDIFFICULTYSelection(int qualityLevel) {
+    engine::GameObject* marks[3][2] = {{lowDIFFICULTYSelection, lowDIFFICULTYSelection1},
+                                       {mediumDIFFICULTYSelection, mediumDIFFICULTYSelection1},
+                                       {highDIFFICULTYSelection, highDIFFICULTYSelection1}};
+    for (auto& pair : marks)
+        for (engine::GameObject* mark : pair) Show(mark, false);
+    if (qualityLevel >= 0 && qualityLevel <= 2)
+        for (engine::GameObject* mark : marks[qualityLevel]) Show(mark, true);
+    engine::PlayerPrefs::SetInt(Keys::DIFFICULTYLevel, qualityLevel);
+    LogEvent("Diff_" + engine::ToText(engine::PlayerPrefs::GetInt(Keys::DIFFICULTYLevel, 0)));
+}
+
+void MenuManager::SaveDiffuclty() {
+    LogEvent("FirstTimeDiff_" + engine::ToText(engine::PlayerPrefs::GetInt(Keys::DIFFICULTYLevel, 0)));
+}
+
+void MenuManager::SetController(int Value) {
+    if (adsManager) adsManager->LoadIADcondition();
+    updateController(Value);
+}
+
+void MenuManager::updateController(int ControllerValue) {
+    Show(SteeringSelection, false);
+    Show(ArrowSelection, false);
+    Show(TiltSelection, false);
+    auto& vehicle = sdk::VehicleSettings::Instance();
+    switch (ControllerValue) {
+        case 0:
+            Show(SteeringSelection, true);
+            vehicle.SetMobileController(sdk::MobileController::SteeringWheel);
+            break;
+        case 1:
+            Show(ArrowSelection, true);
+            vehicle.SetMobileController(sdk::MobileController::TouchScreen);
+            break;
+        case 2:
+            Show(TiltSelection, true);
+            vehicle.SetMobileController(sdk::MobileController::Gyro);
+            break;
+        default:
+            break;
+    }
+    engine::PlayerPrefs::SetInt(Keys::Controller, ControllerValue);
+}
+
+void MenuManager::SetLowQuality() {
+    engine::QualitySettings::SetQualityLevel(0, true);
+    UpdateQualitySelection(0);
+}
+
+void MenuManager::SetMediumQuality() {
+    engine::QualitySettings::SetQualityLevel(1, true);
+    UpdateQualitySelection(1);
+}
+
+void MenuManager::SetHighQuality() {
+    engine::QualitySettings::SetQualityLevel(2, true);
+    UpdateQualitySelection(2);
+}
+
+void MenuManager::UpdateQualitySelection(int qualityLevel) {
+    engine::GameObject* marks[] = {lowSelection, mediumSelection, highSelection};
+    for (engine::GameObject* mark : marks) Show(mark, false);
+    if (qualityLevel >= 0 && qualityLevel <= 2) Show(marks[qualityLevel], true);
+    engine::PlayerPrefs::SetInt(Keys::qualityLevel, qualityLevel);
+}
+
+void MenuManager::OnSliderValueChanged(float value) {
+    engine::PlayerPrefs::SetFloat(Keys::audioVolume, value);
+    UpdateAudio(value);
+}
+
+void MenuManager::MusicOn() {
+    engine::PlayerPrefs::SetInt(Keys::music, 0);
+    Show(musicTick, true);
+    Show(musicCross, false);
+    if (engine::IsAlive(bgMusic))
+        if (auto* source = bgMusic->GetComponent<engine::AudioSource>()) source->volume = 1.0f;
+}
+
+void MenuManager::MusicOff() {
+    engine::PlayerPrefs::SetInt(Keys::music, 1);
+    Show(musicTick, false);
+    Show(musicCross, true);
+    if (engine::IsAlive(bgMusic))
+        if (auto* source = bgMusic->GetComponent<engine::AudioSource>()) source->volume = 0.0f;
+}
+
+void MenuManager::SFXOn() {
+    engine::PlayerPrefs::SetInt(Keys::sfx, 0);
+    Show(sfxTick, true);
+    Show(sfxCross, false);
+}
+
+void MenuManager::SFXOff() {
+    engine::PlayerPrefs::SetInt(Keys::sfx, 1);
+    Show(sfxTick, false);
+    Show(sfxCross, true);
+}
+
+// ---- Garage -------------------------------------------------------------------------------------------
+
+int MenuManager::VideosToUnlock(int car) {
+    return car + 1;
+}
+
+void MenuManager::EnableCar(int number) {
+    carNumber = number;
+    for (int i = 0; i < static_cast<int>(carObjects.size()); ++i) Show(carObjects[i], i == number);
+    const int n = number + 1;
+    const bool owned = engine::PlayerPrefs::GetInt(Keys::BoughtCar(n), 0) == 1;
+    Show(lockedImage, !owned);
+    Show(selectBtn, owned);
+    Show(buyBtn, !owned);
+    Show(rewardedVideoBtn, !owned);
+    // The first car is always owned and needs no target of its own.
+    if (number >= 1 && number < kGarageCars) videoCount = VideosToUnlock(number);
+    setText(Keys::RewardedVideoForCarCount(n));
+}
+
+void MenuManager::NextCar() {
+    EnableCar(carNumber >= kGarageCars - 1 ? 0 : carNumber + 1);
+    CreateClickSound();
+}
+
+void MenuManager::PreviousCar() {
+    EnableCar(carNumber <= 0 ? kGarageCars - 1 : carNumber - 1);
+    CreateClickSound();
+}
+
+void MenuManager::BuyCar() {
+    const int* price = At(carPrice, carNumber);
+    const int n = carNumber + 1;
+    if (!price || engine::PlayerPrefs::GetInt(Keys::BoughtCar(n), 0) == 1) return;
+    const int coins = engine::PlayerPrefs::GetInt(Keys::coins, 0);
+    if (coins < *price) return;
+    engine::PlayerPrefs::SetInt(Keys::coins, coins - *price);
+    engine::PlayerPrefs::SetInt(Keys::BoughtCar(n), 1);
+    LogEvent("car" + engine::ToText(n) + "_bought");
+    EnableCar(carNumber);
+}
+
+void MenuManager::WatchVideoToUnlockCar() {
+    const int car = carNumber;
+    if (adsManager)
+        adsManager->ShowBothRADs(
+            AdsManager::RewardAfterAd(this, [this, car] { RewardForWatchVideoToUnlockCar(car); }));
+    LogEvent("rv_car_" + engine::ToText(car + 1));
+}
+
+void MenuManager::RewardForWatchVideoToUnlockCar(int car) {
+    // The video counts toward the car it was asked for, even when the player browsed on while it played.
+    const int n = car + 1;
+    const std::string key = Keys::RewardedVideoForCarCount(n);
+    const int count = engine::PlayerPrefs::GetInt(key, 0) + 1;
+    engine::PlayerPrefs::SetInt(key, count);
+    if (count >= VideosToUnlock(car)) engine::PlayerPrefs::SetInt(Keys::BoughtCar(n), 1);
+    EnableCar(carNumber);
+}
+
+void MenuManager::setText(const std::string& s) {
+    if (!remainingRewardedVideoAds) return;
+    remainingRewardedVideoAds->text =
+        engine::ToText(videoCount - engine::PlayerPrefs::GetInt(s, 0)) + " / " + engine::ToText(videoCount);
+}
+
+void MenuManager::SelectCar() {
+    engine::PlayerPrefs::SetInt(Keys::selected_car, carNumber);
+    EnableCar(carNumber);
+    Show(MainMenu, true);
+}
+
+void MenuManager::ChangeCarbacktoSelectedCar() {
+    EnableCar(engine::PlayerPrefs::GetInt(Keys::selected_car, 0));
+}
+
+void MenuManager::CreateClickSound() {
+    if (clickSound.valid()) clickSound.Instantiate();
+}
+
+// ---- Purchases and coin rewards -----------------------------------------------------------------------
+
+void MenuManager::RemoveAdsIAP_Success() {
+    LogEvent("remove_ads_success");
+    InAppScript::WriteRemoveAds(adsManager.get());
+}
+
+void MenuManager::UnlockCarsIAP_Success() {
+    LogEvent("unlock_cars_success");
+    InAppScript::WriteAllCars(static_cast<int>(carObjects.size()));
+    EnableCar(carNumber);
+}
+
+void MenuManager::UnlockLevelsIAP_Success() {
+    LogEvent("unlock_lvl_success");
+    InAppScript::WriteAllLevels(static_cast<int>(levelBtns.size()));
+    LevelUnlocking();
+}
+
+void MenuManager::BuyAllIAP_Success() {
+    engine::PlayerPrefs::SetInt(Keys::IsAllInAppPurchased, 1);
+    LogEvent("buy_all_success");
+    RemoveAdsIAP_Success();
+    UnlockCarsIAP_Success();
+    UnlockLevelsIAP_Success();
+}
+
+void MenuManager::OpenunlockAllCars() {
+    if (engine::PlayerPrefs::GetInt(Keys::IsAllInAppPurchased, 0) != 1) Show(LevelUnlockEveryThing, true);
+}
+
+void MenuManager::ShowRewarded() {
+    LogEvent("rv_coins");
+    if (adsManager) adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Unowned([] { AddCoins(500); }));
+}
+
+void MenuManager::showRewardAd() {
+    if (adsManager) adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Unowned([] { AddCoins(1000); }));
+}
+
+void MenuManager::FreeCash() {
+    AddCoins(10000);
+    LogEvent("freecash_success");
+}
+
+void MenuManager::LogEvent(const std::string& name) const {
+    if (adsManager) adsManager->Log_FB_Event(name);
+}
+
+}  // namespace frontend
