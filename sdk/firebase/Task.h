@@ -53,20 +53,15 @@ public:
 
     /// Runs `continuation` with this task on the main thread once the task has finished.
     void ContinueWithOnMainThread(std::function<void(const Task&)> continuation) const {
-        Task self = *this;
-        auto post = [self, continuation = std::move(continuation)] {
-            engine::MainThreadQueue::Post([self, continuation] {
-                if (continuation) continuation(self);
-            });
-        };
         {
             std::lock_guard lock(state_->mutex);
             if (!state_->completed) {
-                state_->continuations.push_back(std::move(post));
+                // Kept without a handle to the task itself, so a task that never finishes frees its state.
+                state_->continuations.push_back(std::move(continuation));
                 return;
             }
         }
-        post();
+        Post(*this, std::move(continuation));
     }
 
     /// Service use: finishes with a result.
@@ -93,8 +88,14 @@ private:
         bool canceled = false;
         Result_t result{};
         std::string error;
-        std::vector<std::function<void()>> continuations;
+        std::vector<std::function<void(const Task&)>> continuations;
     };
+
+    static void Post(const Task& self, std::function<void(const Task&)> continuation) {
+        engine::MainThreadQueue::Post([self, continuation = std::move(continuation)] {
+            if (continuation) continuation(self);
+        });
+    }
 
     template <class F>
     auto Read(F&& read) const {
@@ -104,7 +105,7 @@ private:
 
     template <class F>
     void Finish(F&& apply) {
-        std::vector<std::function<void()>> waiting;
+        std::vector<std::function<void(const Task&)>> waiting;
         {
             std::lock_guard lock(state_->mutex);
             if (state_->completed) return;  // a task finishes once
@@ -112,7 +113,7 @@ private:
             state_->completed = true;
             waiting.swap(state_->continuations);
         }
-        for (auto& post : waiting) post();
+        for (auto& continuation : waiting) Post(*this, std::move(continuation));
     }
 
     std::shared_ptr<State> state_;
