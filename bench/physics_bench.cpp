@@ -6,43 +6,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "tests/support/BoxLevel.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
-
-// A floor, 25 boxes resting on it in a grid and 25 boxes in columns above, which fall and are lifted again
-// every three seconds of simulation.
-struct BoxLevel {
-    std::vector<GameObject*> falling;
-
-    explicit BoxLevel(testing_support::TestWorld& world) {
-        auto& floor = world.Create("Floor");
-        floor.transform()->SetPosition({0, -0.5f, 0});
-        floor.AddComponent<BoxCollider>(Vector3(200, 1, 200));
-        for (int i = 0; i < 50; ++i) {
-            auto& box = world.Create("Box" + std::to_string(i));
-            box.AddComponent<BoxCollider>();
-            box.AddComponent<Rigidbody>();
-            if (i < 25) {
-                box.transform()->SetPosition({(i % 5) * 3.0f, 0.5f, (i / 5) * 3.0f});
-            } else {
-                falling.push_back(&box);
-            }
-        }
-        Lift();
-    }
-    void Lift() {
-        for (std::size_t i = 0; i < falling.size(); ++i) {
-            const int n = static_cast<int>(i);
-            falling[i]->transform()->SetPosition(
-                {20.0f + (n % 5) * 3.0f, 2.0f + (n / 5) * 1.5f, (n % 5) * 2.0f});
-            falling[i]->transform()->SetRotation(Quaternion::Euler(n * 7.0f, n * 11.0f, 0));
-            falling[i]->GetComponent<Rigidbody>()->SetVelocity(Vector3::zero());
-        }
-    }
-};
 
 // The car of the wheel tests, driving in a circle.
 void AddDrivingCar(testing_support::TestWorld& world) {
@@ -64,7 +33,7 @@ void AddDrivingCar(testing_support::TestWorld& world) {
 
 void RunLevel(benchmark::State& state, bool withCar) {
     testing_support::TestWorld world;
-    BoxLevel level(world);
+    testing_support::BoxLevel level(world, 200.0f);
     if (withCar) AddDrivingCar(world);
     for (int i = 0; i < 100; ++i) Physics::Simulate(Time::fixedDeltaTime);
     int step = 0;
@@ -86,7 +55,7 @@ BENCHMARK(BM_StepFiftyBoxesAndADrivingCar)->Unit(benchmark::kMicrosecond);
 
 void BM_RaycastDown(benchmark::State& state) {
     testing_support::TestWorld world;
-    BoxLevel level(world);
+    testing_support::BoxLevel level(world, 200.0f);
     for (int i = 0; i < 200; ++i) Physics::Simulate(Time::fixedDeltaTime);
     int i = 0;
     RaycastHit hit;

@@ -16,41 +16,12 @@
 #include "sdk/vehicle/Autopilot.h"
 #include "sdk/vehicle/CarBuilder.h"
 #include "sdk/vehicle/CarController.h"
+#include "tests/support/BoxLevel.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
-
-// A floor, 25 boxes resting in a grid and 25 that fall from above and are lifted again every 150 steps.
-struct BoxLevel {
-    std::vector<GameObject*> falling;
-
-    explicit BoxLevel(testing_support::TestWorld& world) {
-        auto& floor = world.Create("Floor");
-        floor.transform()->SetPosition({0, -0.5f, 0});
-        floor.AddComponent<BoxCollider>(Vector3(400, 1, 400));
-        for (int i = 0; i < 50; ++i) {
-            auto& box = world.Create("Box" + std::to_string(i));
-            box.AddComponent<BoxCollider>();
-            box.AddComponent<Rigidbody>();
-            if (i < 25)
-                box.transform()->SetPosition({(i % 5) * 3.0f, 0.5f, (i / 5) * 3.0f});
-            else
-                falling.push_back(&box);
-        }
-        Lift();
-    }
-    void Lift() {
-        for (std::size_t i = 0; i < falling.size(); ++i) {
-            const int n = static_cast<int>(i);
-            falling[i]->transform()->SetPosition(
-                {20.0f + (n % 5) * 3.0f, 2.0f + (n / 5) * 1.5f, (n % 5) * 2.0f});
-            falling[i]->transform()->SetRotation(Quaternion::Euler(n * 7.0f, n * 11.0f, 0));
-            falling[i]->GetComponent<Rigidbody>()->SetVelocity(Vector3::zero());
-        }
-    }
-};
 
 sdk::CarController* AddCar(testing_support::TestWorld& world) {
     auto& car = world.Create("Car");
@@ -64,7 +35,7 @@ void RunSteps(benchmark::State& state, bool withCar, bool autopilot) {
     Engine& engine = Engine::Get();
     const float frameTime = engine.frameTime;
     engine.frameTime = Time::fixedDeltaTime;
-    BoxLevel level(world);
+    testing_support::BoxLevel level(world, 400.0f);
     sdk::CarController* car = withCar ? AddCar(world) : nullptr;
     engine.RunFrames(100);
     sdk::Autopilot* pilot = nullptr;
