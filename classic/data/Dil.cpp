@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <stdexcept>
 
 #include "classic/data/Database.h"
@@ -41,6 +42,14 @@ std::string ReplaceAll(const std::string& text, const std::string& key, const st
         begin = at + key.size();
     }
     return result.append(text, begin, std::string::npos);
+}
+
+// A scaled size, truncated toward zero and held inside the int range: a table with an absurd factor must
+// not turn a size into an out-of-range conversion.
+int TruncatedSize(float size) {
+    if (size >= 2147483648.0f) return INT_MAX;
+    if (size <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(size);
 }
 
 bool IsBlank(char c) {
@@ -156,7 +165,7 @@ void Dil::Process(engine::Text* txt) {
         if (column >= row.size() || txt->text.find(key) == std::string::npos) continue;
         texts.push_back({txt, txt->text});
         txt->text = ReplaceAll(txt->text, key, row[column]);
-        txt->fontSize = static_cast<int>(fontsize * static_cast<float>(txt->fontSize));
+        txt->fontSize = TruncatedSize(fontsize * static_cast<float>(txt->fontSize));
         return;
     }
     engine::Debug::Log("[HATA] Dil verisi bulunamadı [" + txt->text + "] Dil no:" + std::to_string(langId));
@@ -168,7 +177,7 @@ void Dil::UpdateTextsBack() {
         engine::Text* text = safe.text.get();
         if (!text) continue;  // destroyed since the pass
         text->text = safe.first;
-        text->fontSize = static_cast<int>(static_cast<float>(text->fontSize) / fontsize);
+        text->fontSize = TruncatedSize(static_cast<float>(text->fontSize) / fontsize);
     }
     translated = false;
 }

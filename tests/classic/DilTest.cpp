@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <tuple>
 
@@ -82,7 +83,13 @@ TEST_F(DilTest, SwitchingLanguagesRevertsFirstAndLanguageZeroRestoresTheAuthored
 TEST_F(DilTest, FontSizesAreTruncatedBothWays) {
     // factor in percent, authored size, translated size, size after the way back
     for (auto [percent, authored, translated, reverted] :
-         {std::tuple{80, 30, 24, 30}, {90, 25, 22, 24}, {120, 25, 30, 24}, {100, 17, 17, 17}}) {
+         {std::tuple{80, 30, 24, 30},
+          {90, 25, 22, 24},
+          {120, 25, 30, 24},
+          {100, 17, 17, 17},
+          // an absurd factor or size saturates at the int range instead of overflowing, either way
+          {2000000000, 1000, INT_MAX, 107},
+          {1, INT_MAX, 21474836, INT_MAX}}) {
         TestWorld fresh;
         auto& text = MakeText("Play", authored);
         Dil& dil = StartDil("Play@Oyna\nfont_size@" + std::to_string(percent) + "\n", 1);
