@@ -23,7 +23,9 @@ public:
     /// The controller created last; null once it is gone.
     static engine::Ref<AppOpenAdController> Instance;
 
-    std::string _adUnitId;            ///< setting: the app-open ad unit
+    /// Setting: the app-open ad unit; a new controller holds the live one (a fake that no network knows)
+    /// until the scene sets another.
+    std::string _adUnitId = "fake-live-app-open-0208";
     engine::Ref<AdsManager> handler;  ///< setting: the manager whose banners and reports it uses
     /// Another full-screen ad (or a holding-back panel) is up: the next return to the foreground only clears
     /// it.
