@@ -199,7 +199,9 @@ void MenuManager::Select_Level(int num) {
 void MenuManager::PlayLevel() {
     if (adsManager) adsManager->ShowAd_BannerMediumView();
     Show(loadingPanel, true);
-    temp = engine::PlayerPrefs::GetInt(Keys::unlocked_levels, 0) + 1;
+    // A corrupt store may hold the largest integer: one more must not wrap round to the first level.
+    const int unlocked = engine::PlayerPrefs::GetInt(Keys::unlocked_levels, 0);
+    temp = unlocked < INT_MAX ? unlocked + 1 : unlocked;
     // Past the last open level (a grant may store more than the list holds) the last level is played.
     if (!levelBtns.empty()) temp = std::clamp(temp, 1, static_cast<int>(levelBtns.size()));
     Invoke("LoadWithDelay", kLoadDelay);
@@ -515,7 +517,8 @@ void MenuManager::RewardForWatchVideoToUnlockCar(int car) {
     // The video counts toward the car it was asked for, even when the player browsed on while it played.
     const int n = car + 1;
     const std::string key = Keys::RewardedVideoForCarCount(n);
-    const int count = engine::PlayerPrefs::GetInt(key, 0) + 1;
+    const int stored = engine::PlayerPrefs::GetInt(key, 0);
+    const int count = stored < INT_MAX ? stored + 1 : stored;
     engine::PlayerPrefs::SetInt(key, count);
     if (count >= VideosToUnlock(car)) engine::PlayerPrefs::SetInt(Keys::BoughtCar(n), 1);
     EnableCar(carNumber);

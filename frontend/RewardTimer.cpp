@@ -94,8 +94,9 @@ void RewardTimer::CheckTime(float stepSeconds) {
     if (engine::PlayerPrefs::GetInt(Keys::DayKey(0), 0) == 1) {
         // The cycle has begun: the day after the last claim comes due once, however long the pause was.
         if (engine::PlayerPrefs::GetInt(Keys::clicked, 0) != 1) {
-            engine::PlayerPrefs::SetInt(Keys::lastClaimedDay,
-                                        engine::PlayerPrefs::GetInt(Keys::lastClaimedDay, 0) + 1);
+            const int day = engine::PlayerPrefs::GetInt(Keys::lastClaimedDay, 0);
+            // A corrupt store may hold the largest integer; it must not wrap round to a valid day.
+            engine::PlayerPrefs::SetInt(Keys::lastClaimedDay, day < INT_MAX ? day + 1 : day);
             engine::PlayerPrefs::SetInt(Keys::clicked, 1);
         }
     }

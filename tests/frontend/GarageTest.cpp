@@ -1,6 +1,7 @@
 // The garage: browsing, buying with coins, unlocking by rewarded videos, selecting, and the texts.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "common/Keys.h"
@@ -101,6 +102,13 @@ TEST_F(GarageTest, TheSixthCarHasItsOwnVideoCount) {
     PlayerPrefs::SetInt(Keys::RewardedVideoForCarCount(6), 7);
     WatchVideo();
     EXPECT_TRUE(Owned(6));
+
+    // The largest count a store can hold stays there rather than wrapping below the target.
+    menu->EnableCar(4);
+    PlayerPrefs::SetInt(Keys::RewardedVideoForCarCount(5), INT_MAX);
+    WatchVideo();
+    EXPECT_TRUE(Owned(5));
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::RewardedVideoForCarCount(5)), INT_MAX);
 }
 
 TEST_F(GarageTest, AVideoCountsTowardTheCarOnShowWhenItWasRequested) {

@@ -1,6 +1,7 @@
 // The menu's start, its level list, the mode choice and the delayed loads.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "common/Keys.h"
@@ -147,7 +148,9 @@ TEST_F(FrontendTest, ALevelPickedFromTheListLoadsTheParkingSceneTwoSecondsLater)
 }
 
 TEST_F(FrontendTest, ThePlayButtonPlaysTheNextLevelToBeat) {
-    for (const auto& [stored, played] : {std::pair{4, 5}, std::pair{28, 29}, std::pair{29, 29}}) {
+    // The largest integer (a corrupt store) must not wrap round to the first level.
+    for (const auto& [stored, played] :
+         {std::pair{4, 5}, std::pair{28, 29}, std::pair{29, 29}, std::pair{INT_MAX, 29}}) {
         testing_support::TestWorld fresh;
         RegisterScenes();
         PlayerPrefs::SetString(Keys::SelectedMode, "simpleParking");

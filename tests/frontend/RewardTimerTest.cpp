@@ -1,6 +1,7 @@
 // The seven-day daily reward over a settable clock.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,17 @@ TEST_F(RewardTimerTest, TheClaimTimeIsStoredInACultureIndependentForm) {
     Visit();
     EXPECT_EQ(ShownButton(), 1);
     EXPECT_TRUE(world.Logged("unreadable claim time"));
+}
+
+TEST_F(RewardTimerTest, ACorruptDayAtTheLargestIntegerDoesNotWrapRound) {
+    Clock::SetNow(DateTime(2026, 3, 1, 10, 0, 0));
+    Visit();
+    timer->ClaimReward(0);
+    PlayerPrefs::SetInt(Keys::lastClaimedDay, INT_MAX);
+    LaterBy(TimeSpan::FromHours(24));
+    Visit();
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::lastClaimedDay), INT_MAX);
+    EXPECT_EQ(ShownButton(), -1);
 }
 
 TEST_F(RewardTimerTest, AfterBuyingEverythingTheOfferStaysClosed) {
