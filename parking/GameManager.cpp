@@ -113,7 +113,7 @@ void GameManager::Start() {
         engine::Debug::LogError("GameManager: the scene has no levels to play");
         selected_level = 0;
     } else {
-        selected_level = ClampIndex(selected_level - 1, levelCount) + 1;
+        selected_level = std::clamp(selected_level, 1, static_cast<int>(levelCount));
         // The label keeps its fixed "0" whatever the number of digits: level 7 reads 07, level 12 reads 012.
         if (LevelText) LevelText->text = "LEVEL 0" + engine::ToText(selected_level);
         selected_level -= 1;
@@ -162,8 +162,7 @@ void GameManager::TurnOffDummyLoading() {
 
 void GameManager::Next() {
     if (selected_level <= 19)
-        engine::PlayerPrefs::SetInt(Keys::selected_level,
-                                    engine::PlayerPrefs::GetInt(Keys::selected_level, 0) + 1);
+        AddToStored(Keys::selected_level, 1);  // a corrupt store may hold the largest value
     else
         engine::PlayerPrefs::SetInt(Keys::selected_level, engine::Random::Range(10, 19));
     Restart();

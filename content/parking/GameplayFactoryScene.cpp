@@ -261,7 +261,7 @@ void BuildGameplayFactory(engine::Scene& scene) {
     manager->rewardSystem = rewards;
 
     // The factory hall shared by every level.
-    auto& environment = b.Object("Environment", nullptr, false);
+    auto& environment = b.Object("newlyCreatedEnvironment", nullptr, false);
     b.Box("Floor", &environment, {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f});
     b.Box("HallWallNorth", &environment, {0.0f, 4.0f, 120.0f}, {240.0f, 8.0f, 1.0f});
     b.Box("HallWallSouth", &environment, {0.0f, 4.0f, -120.0f}, {240.0f, 8.0f, 1.0f});
@@ -297,8 +297,8 @@ void BuildGameplayFactory(engine::Scene& scene) {
 
     auto& controls = b.Object("Controls", &canvas);
     using Pedal = sdk::ControllerButton::Kind;
-    const std::pair<const char*, Pedal> pedals[] = {{"RaceBtn", Pedal::Gas},
-                                                    {"ReverseBtn", Pedal::Brake},
+    const std::pair<const char*, Pedal> pedals[] = {{"raceBtn", Pedal::Gas},
+                                                    {"reverseBtn", Pedal::Brake},
                                                     {"LeftBtn", Pedal::Left},
                                                     {"RightBtn", Pedal::Right},
                                                     {"HandbrakeBtn", Pedal::Handbrake}};
@@ -367,7 +367,7 @@ void BuildGameplayFactory(engine::Scene& scene) {
     b.ButtonTo("RateUsBtn", &complete2, manager, "ShowRateUs");
     auto* noThanks = complete2.AddComponent<parking::EnableNoThanksBtn>();
     noThanks->noThanksBtn =
-        b.ButtonTo("NoThanksBtn", &complete2, manager, "NoThanksMethod", {}, false)->gameObject();
+        b.ButtonTo("noThanksBtn", &complete2, manager, "NoThanksMethod", {}, false)->gameObject();
     noThanks->delay = 3.0f;
     manager->nextBtn = b.ButtonTo("nextBtn", &complete2, manager, "Next", {}, false)->gameObject();
     manager->homeBtn = b.ButtonTo("homeBtn", &complete2, manager, "Home", {}, false)->gameObject();

@@ -2,6 +2,7 @@
 // reward offers, navigation, pause and the purchase grants, with and without an ads manager in the scene.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "engine/Random.h"
@@ -101,6 +102,8 @@ TEST(Controller, StoredChoicesOutsideTheScenesArraysAreClampedToTheNearestEntry)
     const Case cases[] = {{false, 0, 0, 0, 0, "LEVEL 01"},  // nothing stored: level 1, car 0
                           {true, 0, -4, 0, 0, "LEVEL 01"},
                           {true, 40, 9, 2, 1, "LEVEL 03"},
+                          {true, INT_MIN, INT_MIN, 0, 0, "LEVEL 01"},  // the smallest value: no wrap
+                          {true, INT_MAX, INT_MAX, 2, 1, "LEVEL 03"},
                           {true, 2, 1, 1, 1, "LEVEL 02"}};
     for (const Case& c : cases) {
         TestWorld world;
@@ -366,8 +369,11 @@ TEST(Controller, NextGoesOnToLevel21ThenBackToTen18) {
         int from;
         int low;
         int high;
+        int levels = 29;
     };
-    for (const Case c : {Case{7, 8, 8}, Case{20, 21, 21}, Case{21, 10, 18}, Case{29, 10, 18}}) {
+    // In a scene of three levels a corrupt stored number plays level 3, and the step on must not wrap.
+    for (const Case c : {Case{7, 8, 8}, Case{20, 21, 21}, Case{21, 10, 18}, Case{29, 10, 18},
+                         Case{INT_MAX, INT_MAX, INT_MAX, 3}}) {
         std::set<int> seen;
         for (std::uint32_t seed = 1; seed <= (c.low == c.high ? 1u : 60u); ++seed) {
             TestWorld world;
@@ -376,7 +382,7 @@ TEST(Controller, NextGoesOnToLevel21ThenBackToTen18) {
             Random::InitState(seed);
             PlayerPrefs::SetInt(Keys::selected_level, c.from);
             Car car = MakeCar(world, {0, 2, 0}, kSmallHull);
-            Controller controller = MakeController(world, {car.object}, 29);
+            Controller controller = MakeController(world, {car.object}, c.levels);
             world.Frame();
             controller.manager->Next();
             world.Frame();

@@ -98,10 +98,14 @@ TEST(FactoryScene, HoldsTwentyNineDifferentLevelsSixCarsAndThePanels) {
     EXPECT_EQ(manager->rewardSystem->levelRewards.size(), 20u);
     EXPECT_EQ(manager->scoreTexts.size(), 4u);
     EXPECT_EQ(manager->ClaimRewardBtns.size(), 5u);
-    for (const char* name : {"CompletePanel_1", "CompletePanel_2", "FailPanel_1", "FailPanel_2", "PausePanel",
-                             "MultixPanel", "DoubleRewardPanel", "GetExtraChanceRewardPanel", "nextBtn",
-                             "homeBtn", "GetExtraChanceBtn", "DoubleRewardBtn", "remainingRewardTimer",
-                             "LevelText", "DummyLoading", "EffectPool", "GearBtn", "CameraDragArea"})
+    for (const char* name :
+         {"CompletePanel_1", "CompletePanel_2", "FailPanel_1", "FailPanel_2", "PausePanel", "MultixPanel",
+          "DoubleRewardPanel", "GetExtraChanceRewardPanel", "nextBtn", "homeBtn", "GetExtraChanceBtn",
+          "DoubleRewardBtn", "remainingRewardTimer", "LevelText", "DummyLoading", "EffectPool", "GearBtn",
+          "CameraDragArea",
+          // named after the fields that hold them, so a play script reaches them by name
+          "newlyCreatedEnvironment", "raceBtn", "reverseBtn", "raceArrow", "reverseArrow", "controlPanel",
+          "CollisionsCount", "WarningIcon", "parkingIcon", "ParkingFillImage", "PercentageText"})
         EXPECT_NE(Find(name), nullptr) << name;
     EXPECT_EQ(Find("LevelText")->GetComponent<Text>()->text, "LEVEL 01");
 }
@@ -132,10 +136,10 @@ TEST(FactoryScene, DrivingIntoTheBayOfLevel1WinsIt) {
     EXPECT_LT(manager->targetCar->GetComponent<Rigidbody>()->velocity().magnitude(), 0.5f);
 
     // The way on: the decline button after its delay, then the next level in a fresh load of the scene.
-    EXPECT_FALSE(Shown("NoThanksBtn"));
+    EXPECT_FALSE(Shown("noThanksBtn"));
     world.RunSeconds(3.1f);
-    ASSERT_TRUE(Shown("NoThanksBtn"));
-    ASSERT_TRUE(Find("NoThanksBtn")->GetComponent<Button>()->Click());
+    ASSERT_TRUE(Shown("noThanksBtn"));
+    ASSERT_TRUE(Find("noThanksBtn")->GetComponent<Button>()->Click());
     ASSERT_TRUE(Shown("nextBtn"));
     ASSERT_TRUE(Find("nextBtn")->GetComponent<Button>()->Click());
     world.Frame();

@@ -96,7 +96,7 @@ TEST(NoThanksButton, ShowsAfterItsDelayUnlessAControllerEndedIt) {
     TestWorld world;
     auto& panel = world.Create("Panel");
     panel.SetActive(false);
-    auto& button = world.Create("NoThanksBtn", &panel);
+    auto& button = world.Create("noThanksBtn", &panel);
     button.SetActive(false);
     auto* later = panel.AddComponent<parking::EnableNoThanksBtn>();
     later->noThanksBtn = &button;
