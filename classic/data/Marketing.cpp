@@ -160,6 +160,24 @@ void Marketing::ShowVehiclePrice(int index) {
     ShowPriceBox(true);
 }
 
+void Marketing::ShowOwnedVehicleControls() {
+    SetText(PriceText, "");
+    ShowPriceBox(false);
+    Show(SelectButton, true);
+    Show(BuyButton, false);
+    if (!ModelTakesMaterials()) {
+        Show(ChangeColor, false);
+        Show(ChangeTexture, false);
+    }
+}
+
+void Marketing::ShowVehicleOnSaleControls(int index) {
+    ShowVehiclePrice(index);
+    Show(SelectButton, false);
+    Show(ChangeColor, false);
+    Show(ChangeTexture, false);
+}
+
 void Marketing::ShowBus(int index) {
     if (!IsBus(index)) return;
     LoadBus(index, 0, false);
@@ -170,22 +188,11 @@ void Marketing::ShowBus(int index) {
     Show(SpecialCarText, false);
 
     if (buyed) {
-        SetText(PriceText, "");
         SetIsPearl(false);
-        ShowPriceBox(false);
-        Show(SelectButton, true);
-        Show(BuyButton, false);
-        if (!ModelTakesMaterials()) {
-            Show(ChangeColor, false);
-            Show(ChangeTexture, false);
-        }
+        ShowOwnedVehicleControls();
         return;
     }
-    ShowVehiclePrice(index);
-    Show(SelectButton, false);
-    // Paints are sold only for owned vehicles, so their controls go with a vehicle on sale.
-    Show(ChangeColor, false);
-    Show(ChangeTexture, false);
+    ShowVehicleOnSaleControls(index);
     if (ModelIsSpecial()) {
         Show(BuyButton, false);
         SetText(PriceText, "");
@@ -206,21 +213,11 @@ void Marketing::ShowMaterial2(int index, int matIndex, bool isTexture) {
     buyed = Db().CheckBus(BusName(index));
 
     if (buyed) {
-        SetText(PriceText, "");
-        ShowPriceBox(false);
-        Show(SelectButton, true);
-        Show(BuyButton, false);
-        if (!ModelTakesMaterials()) {
-            Show(ChangeColor, false);
-            Show(ChangeTexture, false);
-        }
+        ShowOwnedVehicleControls();
         return;
     }
-    ShowVehiclePrice(index);
-    Show(SelectButton, false);
+    ShowVehicleOnSaleControls(index);
     Show(BuyButton, true);
-    Show(ChangeColor, false);
-    Show(ChangeTexture, false);
 }
 
 void Marketing::ShowMaterial(int index, int matIndex, bool isTexture) {

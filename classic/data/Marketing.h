@@ -112,6 +112,10 @@ protected:
 private:
     /// Price text, price box, icon and currency of vehicle `index` when it is not owned.
     void ShowVehiclePrice(int index);
+    // The controls of an owned vehicle: select, no price, paints only where the model takes them.
+    void ShowOwnedVehicleControls();
+    // The controls of a vehicle on sale: its price, no select, no paints (paints are sold for owned vehicles only).
+    void ShowVehicleOnSaleControls(int index);
     void ShowPriceBox(bool shown);
     bool ModelTakesMaterials() const;
     bool ModelIsSpecial() const;
