@@ -1,5 +1,6 @@
 #include "engine/Behaviour.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -9,7 +10,12 @@ void Behaviour::SetEnabled(bool value) {
     enabled_ = value;
     if (IsDestroyed()) return;
     GameObject* go = gameObject();
-    if (go && go->activeInHierarchy() && !go->activationDeferred()) go->RefreshBehaviour(this);
+    if (!go || !go->activeInHierarchy()) return;
+    // Switching off is safe at any time; switching on during a build waits for the build's activation pass.
+    if (!value || !go->activationDeferred())
+        go->RefreshBehaviour(this);
+    else
+        Engine::Get().AddPendingActivation(go);
 }
 
 bool Behaviour::isActiveAndEnabled() const {

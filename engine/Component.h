@@ -48,6 +48,7 @@ private:
     GameObject* gameObject_ = nullptr;
     bool awakened_ = false;        // first activation done
     bool enableNotified_ = false;  // enable sent and no disable since
+    bool destroying_ = false;      // its end callbacks are running: a nested destroy must not send them again
 };
 
 }  // namespace engine

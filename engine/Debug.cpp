@@ -55,7 +55,9 @@ void Debug::StartCapture() {
 const std::vector<Debug::Entry>& Debug::Captured() { return State().captured; }
 
 bool Debug::CapturedContains(const std::string& text) {
-    for (const auto& entry : State().captured)
+    auto& s = State();
+    std::lock_guard lock(s.mutex);  // service threads may log while a test reads
+    for (const auto& entry : s.captured)
         if (entry.message.find(text) != std::string::npos) return true;
     return false;
 }

@@ -277,6 +277,9 @@ bool Engine::WaitSatisfied(const RoutineRecord& record, Phase phase) const {
 void Engine::ResumeRoutines(Phase phase) {
     const Phase previous = phase_;
     phase_ = phase;
+    // A wait condition is game code: it may hide, stop or destroy owners, so no record (nor the condition
+    // being called) may be freed, nor the list shifted under this loop, until the pass is over.
+    ++executingRoutines_;
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
         RoutineRecord* record = routines_[i].get();
@@ -287,9 +290,13 @@ void Engine::ResumeRoutines(Phase phase) {
         } catch (const std::exception& e) {
             LogCallbackException(record->owner.get(), "routine wait", e.what());
             record->finished = true;
+        } catch (...) {
+            LogCallbackException(record->owner.get(), "routine wait", "unknown exception");
+            record->finished = true;
         }
-        if (ready) Resume(*record);
+        if (ready && !record->stopped && record->owner) Resume(*record);
     }
+    --executingRoutines_;
     phase_ = previous;
     SweepRoutines();
 }
@@ -426,6 +433,8 @@ void Engine::Reset() {
     SceneManager::UnloadAll();
     invokes_.clear();
     routines_.clear();
+    executingRoutines_ = 0;
+    phase_ = Phase::Other;
     destroys_.clear();
     behaviours_.clear();
     behavioursDirty_ = false;

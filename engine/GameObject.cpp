@@ -62,12 +62,14 @@ void GameObject::UpdateActiveInHierarchy() {
     const bool now = activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    if (!activationDeferred()) {
-        if (now)
-            NotifyActivated();
-        else
-            NotifyDeactivated();
-    }
+    // Hiding is sent at once even while a build defers activation: an object still being built has nothing
+    // enabled yet, and a live one hidden by the build must lose its OnEnable state and its routines now.
+    if (!now)
+        NotifyDeactivated();
+    else if (!activationDeferred())
+        NotifyActivated();
+    else
+        Engine::Get().AddPendingActivation(this);
     std::vector<Ref<GameObject>> children;
     for (Transform* child : transform_->children()) children.emplace_back(child->gameObject());
     for (auto& child : children)
@@ -166,11 +168,12 @@ void GameObject::RefreshBehaviour(Behaviour* b) {
 }
 
 void GameObject::DestroyComponentNow(Component* c) {
-    if (!c || c->IsDestroyed() || c->gameObject_ != this) return;
+    if (!c || c->IsDestroyed() || c->destroying_ || c->gameObject_ != this) return;
     if (c == transform_) {
         Debug::LogWarning("Can't destroy the Transform of '" + name + "'");
         return;
     }
+    c->destroying_ = true;
     Engine& engine = Engine::Get();
     auto* b = dynamic_cast<Behaviour*>(c);
     if (c->enableNotified_) {
@@ -191,7 +194,8 @@ void GameObject::DestroyComponentNow(Component* c) {
 }
 
 void GameObject::DestroyNow() {
-    if (IsDestroyed()) return;
+    if (IsDestroyed() || destroying_) return;
+    destroying_ = true;
     // Hide first so that the whole subtree gets OnDisable before anything is torn down.
     if (activeInHierarchy_) {
         activeSelf_ = false;
@@ -213,7 +217,8 @@ void GameObject::DestroyNow() {
 }
 
 void GameObject::SendMessage(const std::string& method, const Arg& arg, bool requireReceiver) {
-    if (IsDestroyed()) return;
+    // An inactive object gets no callbacks, messages included.
+    if (IsDestroyed() || !activeInHierarchy_) return;
     bool received = false;
     for (auto& ref : Snapshot(components_)) {
         auto* mb = dynamic_cast<MonoBehaviour*>(ref.get());

@@ -86,7 +86,7 @@ public:
     /// Every attached component, in the order they were added.
     std::vector<Component*> AllComponents() const;
 
-    /// Calls the named operation on every behaviour of this object that has it (one warning when none has).
+    /// Calls the named operation on every behaviour of this active object that has it (one warning when none has).
     void SendMessage(const std::string& method, const Arg& arg = {}, bool requireReceiver = true);
 
     /// The first active object of that name in any loaded scene; a name with '/' is a path from a scene root.
@@ -128,6 +128,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    bool destroying_ = false;  // DestroyNow is under way: callbacks that destroy it (or its parent) again return
 };
 
 }  // namespace engine

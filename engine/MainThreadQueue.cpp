@@ -46,6 +46,8 @@ void MainThreadQueue::Drain() {
             work();
         } catch (const std::exception& e) {
             Debug::LogException(std::string("Exception in main-thread work: ") + e.what());
+        } catch (...) {
+            Debug::LogException("Exception in main-thread work: unknown exception");
         }
     }
 }

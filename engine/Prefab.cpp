@@ -7,7 +7,14 @@
 
 namespace engine {
 
-GameObject* Prefab::Instantiate(Transform* parent) const {
+GameObject* Prefab::Instantiate(Transform* parent) const { return Make(parent, nullptr, nullptr); }
+
+GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) const {
+    return Make(parent, &position, &rotation);
+}
+
+GameObject* Prefab::Make(Transform* parent, const Vector3* position, const Quaternion* rotation) const {
     if (!build_) {
         Debug::LogError("The template '" + name_ + "' you want to instantiate is empty.");
         return nullptr;
@@ -21,15 +28,14 @@ GameObject* Prefab::Instantiate(Transform* parent) const {
         build_(root);
     } catch (const std::exception& e) {
         Debug::LogException("Exception while building '" + name_ + "': " + e.what());
+    } catch (...) {
+        Debug::LogException("Exception while building '" + name_ + "': unknown exception");
     }
+    // The instance's Awake and OnEnable already see the pose it was asked for.
+    if (position && rotation && !root.IsDestroyed())
+        root.transform()->SetPositionAndRotation(*position, *rotation);
     engine.EndDeferredActivation();
     return &root;
-}
-
-GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent) const {
-    GameObject* go = Instantiate(parent);
-    if (go) go->transform()->SetPositionAndRotation(position, rotation);
-    return go;
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
     GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) const;
 
 private:
+    GameObject* Make(Transform* parent, const Vector3* position, const Quaternion* rotation) const;
+
     std::string name_;
     Build build_;
 };

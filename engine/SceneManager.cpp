@@ -31,6 +31,17 @@ SceneState& S() {
     return *state;
 }
 
+template <class F>
+void Notify(const char* event, F&& raise) {
+    try {
+        raise();
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string("Exception in ") + event + " handler: " + e.what());
+    } catch (...) {
+        Debug::LogException(std::string("Exception in ") + event + " handler: unknown exception");
+    }
+}
+
 Scene* Activate(std::unique_ptr<Scene> scene, const SceneManager::Builder* builder) {
     SceneState& s = S();
     const std::string previous = s.active ? s.active->name() : "";
@@ -40,7 +51,7 @@ Scene* Activate(std::unique_ptr<Scene> scene, const SceneManager::Builder* build
     for (auto& scene : old) {
         const std::string name = scene->name();
         scene->Unload();
-        SceneManager::sceneUnloaded.Invoke(name);
+        Notify("sceneUnloaded", [&] { SceneManager::sceneUnloaded.Invoke(name); });
     }
     old.clear();
     Scene* raw = scene.get();
@@ -53,11 +64,14 @@ Scene* Activate(std::unique_ptr<Scene> scene, const SceneManager::Builder* build
             (*builder)(*raw);
         } catch (const std::exception& e) {
             Debug::LogException("Exception while building scene '" + raw->name() + "': " + e.what());
+        } catch (...) {
+            Debug::LogException("Exception while building scene '" + raw->name() + "': unknown exception");
         }
         engine.EndDeferredActivation();
     }
-    SceneManager::activeSceneChanged.Invoke(previous, raw);
-    SceneManager::sceneLoaded.Invoke(raw);
+    // Their subscribers are game callbacks: one that throws is logged and the load still completes.
+    Notify("activeSceneChanged", [&] { SceneManager::activeSceneChanged.Invoke(previous, raw); });
+    Notify("sceneLoaded", [&] { SceneManager::sceneLoaded.Invoke(raw); });
     return raw;
 }
 
@@ -163,7 +177,7 @@ void SceneManager::ApplyPendingLoads() {
             LoadIndex(load.buildIndex);
             load.operation->progress = 1.0f;
             load.operation->isDone = true;
-            load.operation->completed.Invoke(load.operation.get());
+            Notify("completed", [&] { load.operation->completed.Invoke(load.operation.get()); });
         }
     }
 }

@@ -108,7 +108,8 @@ void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
 void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_ || newParent == this) return;
+    // A destroyed object stays out of every live tree: its memory goes with its old scene.
+    if (IsDestroyed() || newParent == parent_ || newParent == this) return;
     if (newParent && newParent->IsChildOf(this)) return;  // a cycle would hang every walk up the tree
     if (newParent && !IsAlive(newParent)) return;
     const Vector3 worldPosition = position();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Prefab.h"
 #include "engine/Ref.h"
 #include "tests/support/TestWorld.h"
 
@@ -21,6 +22,7 @@ public:
     bool throwInUpdate = false;
     std::string seenInAwake;  // a field set by the scene before Awake
     std::string field;
+    Vector3 positionInAwake;
 
     void Ping() { calls.push_back(GetName() + ".Ping"); }
     void Count(int n) { calls.push_back(GetName() + ".Count" + std::to_string(n)); }
@@ -28,6 +30,7 @@ public:
 protected:
     void Awake() override {
         seenInAwake = field;
+        positionInAwake = transform()->position();
         calls.push_back(GetName() + ".Awake");
     }
     void OnEnable() override { calls.push_back(GetName() + ".OnEnable"); }
@@ -211,7 +214,73 @@ TEST_F(LifecycleTest, SendMessageReachesOperationsByNameWithOneArgument) {
     r->gameObject()->SendMessage("Count", 3);
     r->gameObject()->SendMessage("Missing");
     EXPECT_EQ(calls, (std::vector<std::string>{"A.Count3"}));
+    r->gameObject()->SetActive(false);
+    calls.clear();
+    r->gameObject()->SendMessage("Ping");
+    EXPECT_TRUE(calls.empty());  // an inactive object gets no callbacks
     EXPECT_TRUE(TestWorld::Logged("Missing"));
+}
+
+TEST_F(LifecycleTest, InstanceSeesItsPoseInAwake) {
+    const Prefab prefab("Car", [](GameObject& root) { root.AddComponent<Recorder>(); });
+    GameObject* car = prefab.Instantiate(Vector3(1.0f, 2.0f, 3.0f), Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->name, "Car(Clone)");
+    const Vector3 seen = car->GetComponent<Recorder>()->positionInAwake;
+    EXPECT_FLOAT_EQ(seen.x, 1.0f);
+    EXPECT_FLOAT_EQ(seen.y, 2.0f);
+    EXPECT_FLOAT_EQ(seen.z, 3.0f);
+}
+
+// A build (scene or template) that switches off an object or behaviour already live must still send OnDisable
+// and end the object's routines; switching one on waits for the build's own activation pass.
+TEST_F(LifecycleTest, BuildThatSwitchesLiveObjectsSendsTheirCallbacks) {
+    auto* hidden = world.Make<Recorder>("H");
+    auto* disabled = world.Make<Recorder>("D");
+    auto* later = world.Make<Recorder>("L");
+    later->SetEnabled(false);
+    auto wait = [](Recorder*) -> Routine { co_await WaitForSeconds(10.0f); };
+    hidden->StartCoroutine(wait(hidden));
+    calls.clear();
+    const Prefab prefab("Switch", [&](GameObject&) {
+        hidden->gameObject()->SetActive(false);
+        disabled->SetEnabled(false);
+        later->SetEnabled(true);
+        EXPECT_EQ(calls, (std::vector<std::string>{"H.OnDisable", "D.OnDisable"}));
+    });
+    prefab.Instantiate();
+    EXPECT_EQ(calls, (std::vector<std::string>{"H.OnDisable", "D.OnDisable", "L.OnEnable"}));
+    EXPECT_EQ(Engine::Get().RunningRoutineCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyedObjectIsNeverHungBackIntoALiveTree) {
+    auto& parent = world.Create("Parent");
+    auto& gone = world.Create("Gone");
+    Object::DestroyImmediate(&gone);
+    gone.transform()->SetParent(parent.transform());  // a stale pointer kept by game code
+    EXPECT_EQ(parent.transform()->childCount(), 0);
+    EXPECT_EQ(SceneManager::FindByNameOrPath("Gone", true), nullptr);
+}
+
+// OnDestroy is game code and may destroy its own object or parent again while the destroy is under way.
+TEST_F(LifecycleTest, DestroyFromInsideOnDestroySendsEachCallbackOnce) {
+    struct ParentKiller : Recorder {
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            Object::DestroyImmediate(gameObject());
+            if (Transform* parent = transform()->parent()) Object::DestroyImmediate(parent->gameObject());
+        }
+    };
+    auto& parent = world.Create("P");
+    parent.AddComponent<Recorder>();
+    world.Create("C", &parent).AddComponent<ParentKiller>();
+    Ref<GameObject> parentRef = &parent;
+    calls.clear();
+    Object::DestroyImmediate(world.scene().AllObjects()[1]);
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "C.OnDestroy"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "P.OnDestroy"), 1);
+    world.Frame();
 }
 
 }  // namespace

@@ -126,6 +126,37 @@ TEST(Routines, NestedRoutineResumesItsCallerAndExceptionsAreLogged) {
     EXPECT_TRUE(TestWorld::Logged("routine failed"));
 }
 
+// A wait condition is game code too: it may hide, stop or destroy its routine's owner while the engine polls it.
+TEST(Routines, WaitConditionThatEndsItsOwnRoutineIsSafe) {
+    struct Case {
+        const char* name;
+        void (*act)(Runner*);
+    };
+    const Case cases[] = {
+        {"hide", [](Runner* r) { r->gameObject()->SetActive(false); }},
+        {"stop-all", [](Runner* r) { r->StopAllCoroutines(); }},
+        {"destroy-now", [](Runner* r) { Object::DestroyImmediate(r->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        auto* r = world.Make<Runner>("R");
+        auto* other = world.Make<Runner>("O");
+        auto watcher = [](Runner* self, void (*act)(Runner*)) -> Routine {
+            co_await WaitUntil([self, act] {
+                act(self);
+                return true;
+            });
+            self->log.push_back("resumed");
+        };
+        r->StartCoroutine(watcher(r, c.act));
+        other->StartCoroutine(other->Steps("o"));
+        world.RunFrames(2);
+        EXPECT_FALSE(Has(r->log, "resumed"));
+        EXPECT_TRUE(Has(other->log, "o:frame"));  // the routine after it still runs that frame
+    }
+}
+
 TEST(Routines, EveryStartOfANewSceneRunsBeforeEndOfFrameRoutines) {
     TestWorld world;
     std::vector<std::string> order;
