@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ TranscriptState& T() {
 std::string Transcript::Line::Text() const { return fmt::format("{:.2f} {} {}", time, kind, detail); }
 
 void Transcript::Write(const std::string& kind, const std::string& detail) {
+    // A line written from another thread is handed to the main thread, where every listener runs.
+    if (!MainThreadQueue::IsMainThread()) {
+        MainThreadQueue::Post([kind, detail] { Write(kind, detail); });
+        return;
+    }
     auto& t = T();
     const Line line{Time::realtimeSinceStartup, kind, detail};
     if (t.capturing) t.lines.push_back(line);

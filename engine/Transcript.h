@@ -19,7 +19,7 @@ public:
     };
     using Listener = std::function<void(const Line&)>;
 
-    /// Records a line (from the main thread).
+    /// Records a line; from another thread it is recorded on the main thread at its next drain.
     static void Write(const std::string& kind, const std::string& detail);
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
