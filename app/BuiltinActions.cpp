@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/MonoBehaviour.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -56,6 +57,14 @@ bool ArgMatches(const engine::Arg& arg, const std::string& text) {
     if (const bool* b = std::get_if<bool>(&arg))
         return text == (*b ? "true" : "false") || text == (*b ? "1" : "0");
     if (const std::string* s = std::get_if<std::string>(&arg)) return *s == text;
+    return false;
+}
+
+// Whether any behaviour of the loaded scenes, hidden ones included, has that operation: a name that none
+// has is a typo in the script, not a button that is missing at this moment.
+bool OperationExists(const std::string& className, const std::string& method) {
+    for (engine::MonoBehaviour* behaviour : engine::FindObjectsOfType<engine::MonoBehaviour>(true))
+        if (className == behaviour->ClassName() && behaviour->HasMethod(method)) return true;
     return false;
 }
 
@@ -124,6 +133,8 @@ void RegisterControls() {
                 if (unusable.empty()) unusable = ScriptActions::PathOf(button->gameObject());
             }
             const std::string what = operation + (withArg ? " " + arg : "");
+            if (unusable.empty() && !OperationExists(className, method))
+                throw ScriptError::BadInput("no operation " + operation + " in the loaded scenes");
             if (!unusable.empty())
                 throw ScriptError::CheckFailed("the button bound to " + what + " (" + unusable +
                                                ") is inactive or not interactable");
@@ -253,10 +264,9 @@ void RegisterStateChecks() {
         args.Count(1, 1);
         const std::string target = args.Text(0);
         return [target] {
-            // An object that is gone is as good as hidden here: panels are often destroyed rather than
-            // hidden.
-            const GameObject* object = ScriptActions::FindObject(target);
-            if (object && object->activeInHierarchy()) throw ScriptError::CheckFailed("found active");
+            // A misspelt name must not pass as hidden: an unknown object is bad input here as everywhere.
+            if (ScriptActions::RequireObject(target)->activeInHierarchy())
+                throw ScriptError::CheckFailed("found active");
             return true;
         };
     });

@@ -94,6 +94,10 @@ ExitCode GameLoop::Run() {
     } catch (const std::exception& e) {
         Report(std::string("parking-game: unexpected error: ") + e.what());
         return ExitCode::Failure;
+    } catch (...) {
+        // Caught, not left to terminate, so that unwinding closes the store and sends the quit notices.
+        Report("parking-game: unexpected error: an exception of unknown type");
+        return ExitCode::Failure;
     }
 }
 

@@ -27,6 +27,11 @@ void ScriptRunner::BeforeFrame() {
             code_ = ExitCode::Failure;
             error_ = where + "unexpected error: " + e.what();
             return;
+        } catch (...) {
+            failed_ = true;
+            code_ = ExitCode::Failure;
+            error_ = where + "unexpected error: an exception of unknown type";
+            return;
         }
         ++next_;
     }

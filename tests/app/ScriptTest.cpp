@@ -50,6 +50,9 @@ void RegisterTestVerbs() {
             return true;
         };
     });
+    app::ScriptActions::Register("test-throw", "", [](const app::ScriptArgs&) -> app::ScriptStep {
+        return []() -> bool { throw 42; };
+    });
     app::ScriptActions::Register("test-load", "NAME", [](const app::ScriptArgs& args) -> app::ScriptStep {
         const std::string name = args.Text(0);
         return [name] {
@@ -158,12 +161,19 @@ TEST_F(Script, VerbsAndChecksAgainstTheStartupScene) {
          "2: press StartupGreeter.Greet: the button bound to StartupGreeter.Greet "
          "(StartupScreen/StartButton) is "
          "inactive or not interactable"},
-        {"press StartupGreeter.Leave", ExitCode::CheckFailed, "no button is bound to StartupGreeter.Leave"},
+        // An operation no behaviour of the loaded scenes has is a typo, not a missing button.
+        {"press StartupGreeter.Leave", ExitCode::BadInput,
+         "1: press StartupGreeter.Leave: no operation StartupGreeter.Leave in the loaded scenes"},
+        {"press Nobody.Greet", ExitCode::BadInput, "no operation Nobody.Greet in the loaded scenes"},
         {"press StartupGreeter.Greet 5", ExitCode::CheckFailed,
          "no button is bound to StartupGreeter.Greet 5"},
-        {"expect inactive Nobody\nexpect active StartButton\ntest-hide StartupScreen\nexpect inactive "
-         "StartButton",
-         ExitCode::Done, ""},
+        {"expect active StartButton\ntest-hide StartupScreen\nexpect inactive StartButton", ExitCode::Done,
+         ""},
+        {"expect inactive StartButton", ExitCode::CheckFailed,
+         "1: expect inactive StartButton: found active"},
+        {"expect inactive Nobody", ExitCode::BadInput, "1: expect inactive Nobody: no object 'Nobody'"},
+        // Whatever a step throws ends the run as an error of its own, never as a silent success.
+        {"test-throw", ExitCode::Failure, "1: test-throw: unexpected error"},
         {"expect active Nobody", ExitCode::BadInput, "no object 'Nobody'"},
         {"expect text StartButton Go", ExitCode::CheckFailed, "StartupScreen/StartButton shows no text"},
         {"expect event level_start", ExitCode::CheckFailed, "1: expect event level_start: found no event"},
