@@ -46,7 +46,15 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
     current.reserve(touches.size());
     std::vector<Event> triggers;
     std::vector<Event> collisions;
-    auto queue = [&](Event&& e) { (e.trigger ? triggers : collisions).push_back(std::move(e)); };
+    // Exits go after the step's enters and stays, so that a receiver that clears a flag on an exit and sets
+    // it on a stay ends the step right whichever pair sorts first.
+    std::vector<Event> triggerExits;
+    std::vector<Event> collisionExits;
+    auto queue = [&](Event&& e) {
+        const bool exit = e.phase == Phase::Exit;
+        (e.trigger ? (exit ? triggerExits : triggers) : (exit ? collisionExits : collisions))
+            .push_back(std::move(e));
+    };
 
     std::size_t p = 0;
     for (std::size_t i = 0; i < order_.size();) {
@@ -95,14 +103,11 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
     previous_ = std::move(current);
 
     // From here on callbacks run: nothing above is read again but the snapshot in the events.
-    for (const Event& e : triggers) {
-        Send(e, true);
-        Send(e, false);
-    }
-    for (const Event& e : collisions) {
-        Send(e, true);
-        Send(e, false);
-    }
+    for (const std::vector<Event>* list : {&triggers, &triggerExits, &collisions, &collisionExits})
+        for (const Event& e : *list) {
+            Send(e, true);
+            Send(e, false);
+        }
 }
 
 void ContactReporter::BuildCollision(const Event& e, bool sideA, Collision& c) {

@@ -47,8 +47,9 @@ public:
     /// The key of a pair of colliders, lower instance id first.
     static std::uint64_t KeyOf(const Collider* a, const Collider* b);
 
-    /// Compares this step's touches with the last step's and sends every callback. Everything is read before
-    /// the first callback runs, so callbacks may change the world freely.
+    /// Compares this step's touches with the last step's and sends every callback: triggers first, and within
+    /// each kind the exits after the enters and stays. Everything is read before the first callback runs, so
+    /// callbacks may change the world freely.
     void Report(std::vector<Touch>& touches, const std::vector<Point>& points);
     /// Forgets every pair.
     void Clear() { previous_.clear(); }

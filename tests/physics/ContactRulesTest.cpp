@@ -291,3 +291,116 @@ TEST(ContactRules, CollisionTellsTheOtherSideTheContactsAndTheImpactSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a callback does to the world in the middle of a step's dispatch.
+enum class Act { DestroyBody, HideChild, DestroyFloor, StepAgain, AddBody, KinematicNow, HideCar };
+
+TEST(ContactRules, CallbacksMayRemakeTheWorldMidDispatch) {
+    for (Act act : {Act::DestroyBody, Act::HideChild, Act::DestroyFloor, Act::StepAgain, Act::AddBody,
+                    Act::KinematicNow, Act::HideCar}) {
+        TestWorld world;
+        std::vector<std::string> log;
+        auto& floor = MakeFloor(world);
+        MakeBox(world, "Zone", Kind::Static, {0, 0.5f, 0}, true, {6, 2, 6});
+        auto& car = world.Create("Car");
+        car.transform()->SetPosition({0, 0.5f, 0});
+        car.AddComponent<Rigidbody>();
+        auto& front = world.Create("Front", &car);
+        front.transform()->SetLocalPosition({0, 0, 1});
+        front.AddComponent<BoxCollider>();
+        auto& back = world.Create("Back", &car);
+        back.transform()->SetLocalPosition({0, 0, -1});
+        back.AddComponent<BoxCollider>();
+        bool done = false;
+        Listen(car, log)->onContact = [&](Collider*) {
+            if (done) return;
+            done = true;
+            switch (act) {
+                case Act::DestroyBody:
+                    Object::DestroyImmediate(car.GetComponent<Rigidbody>());
+                    break;
+                case Act::HideChild:
+                    front.SetActive(false);
+                    break;
+                case Act::DestroyFloor:
+                    Object::DestroyImmediate(&floor);
+                    break;
+                case Act::StepAgain:
+                    Steps(1);
+                    break;
+                case Act::AddBody: {
+                    auto& extra = world.Create("Extra");
+                    extra.transform()->SetPosition({0, 0.5f, 3});
+                    extra.AddComponent<BoxCollider>();
+                    extra.AddComponent<Rigidbody>();
+                    break;
+                }
+                case Act::KinematicNow:
+                    car.GetComponent<Rigidbody>()->isKinematic = true;
+                    back.GetComponent<BoxCollider>()->SetEnabled(false);
+                    break;
+                case Act::HideCar:
+                    car.SetActive(false);
+                    break;
+            }
+            // Queries inside the same callback see the changed world.
+            RaycastHit hit;
+            Physics::Raycast(Vector3(0, 5, 1), Vector3::down(), &hit, 10.0f);
+            Physics::OverlapSphere(Vector3(0, 0.5f, 0), 2.0f);
+        };
+        Listen(floor, log);
+        Steps(5);
+        world.RunSeconds(0.2f);
+        EXPECT_TRUE(done) << static_cast<int>(act);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A body that comes to rest and falls asleep inside a trigger still overlaps it: stays go on every step.
+TEST(ContactRules, ASleepingBodyStaysInItsTriggerEveryStep) {
+    TestWorld world;
+    std::vector<std::string> log;
+    MakeFloor(world);
+    auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0.5f, 0}, true, {4, 2, 4});
+    auto& box = MakeBox(world, "Box", Kind::Dynamic, {0, 0.5f, 0}, false, Vector3::one(), true);
+    Listen(zone, log);
+    Steps(250);  // five seconds: long enough to fall asleep
+    ASSERT_TRUE(box.GetComponent<Rigidbody>()->IsSleeping());
+    log.clear();
+    Steps(10);
+    EXPECT_EQ(Count(log, "Zone>TriggerStay:Box"), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A volume that tracks "something is inside" clears it on an exit and sets it on a stay: within one step the
+// exit of a leaving body must come after the stays of the ones still inside, whichever pair sorts first.
+TEST(ContactRules, ExitsOfAStepComeAfterItsEntersAndStays) {
+    for (const char* leaver : {"A", "B"}) {
+        TestWorld world;
+        std::vector<std::string> log;
+        auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0, 0}, true, {4, 4, 4});
+        auto& a = MakeBox(world, "A", Kind::Kinematic, {1, 0, 0});
+        auto& b = MakeBox(world, "B", Kind::Kinematic, {-1, 0, 0});
+        auto& c = MakeBox(world, "C", Kind::Kinematic, {0, 0, 20});
+        Listen(zone, log);
+        Steps(2);
+        (std::string(leaver) == "A" ? a : b).transform()->SetPosition({0, 0, -20});
+        c.transform()->SetPosition({0, 0, 1});
+        log.clear();
+        Steps(1);
+        const std::string stayer = std::string(leaver) == "A" ? "B" : "A";
+        EXPECT_EQ(log, (std::vector<std::string>{"Zone>TriggerStay:" + stayer, "Zone>TriggerEnter:C",
+                                                 "Zone>TriggerExit:" + std::string(leaver)}))
+            << leaver;
+    }
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "tests/physics2d/ContactRecorder.h"
 #include "tests/support/TestWorld.h"
@@ -281,6 +283,55 @@ TEST(Contacts2D, AThrowingCallbackIsLoggedAndTheOthersStillHear) {
     EXPECT_TRUE(TestWorld::Logged("bad trigger"));
     EXPECT_EQ(Heard(log, "Mover", "TriggerEnter").size(), 1u);
     EXPECT_EQ(Heard(log, "Target", "TriggerEnter").size(), 1u);
+}
+
+// What a callback does to the world while the step's callbacks are still being sent.
+enum class Act { DestroyBody, ChangeBodyType, HideOther, DestroyOther, AddBody, StepAgain };
+
+TEST(Contacts2D, CallbacksMayRemakeTheWorldMidDispatch) {
+    for (Act act : {Act::DestroyBody, Act::ChangeBodyType, Act::HideOther, Act::DestroyOther, Act::AddBody,
+                    Act::StepAgain}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        TestWorld world;
+        std::vector<ContactEvent> log;
+        FallingBox scene(world);
+        GameObject& zone = MakeBox(world, "Zone", 0.0f, std::nullopt, true, log);
+        zone.transform()->SetPosition({0.0f, 1.0f, 0.0f});
+        zone.GetComponent<BoxCollider2D>()->SetSize({4.0f, 4.0f});
+        bool done = false;
+        scene.box->GetComponent<ContactRecorder>()->react = [&](const ContactEvent&) {
+            if (done) return;
+            done = true;
+            switch (act) {
+                case Act::DestroyBody:
+                    Object::DestroyImmediate(scene.box->GetComponent<Rigidbody2D>());
+                    break;
+                case Act::ChangeBodyType:
+                    scene.box->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+                    break;
+                case Act::HideOther:
+                    zone.SetActive(false);
+                    break;
+                case Act::DestroyOther:
+                    Object::DestroyImmediate(scene.ground);
+                    break;
+                case Act::AddBody: {
+                    GameObject& extra = world.Create("Extra");
+                    extra.AddComponent<Rigidbody2D>();
+                    extra.AddComponent<BoxCollider2D>(Vector2(1.0f, 1.0f));
+                    break;
+                }
+                case Act::StepAgain:
+                    PhysicsWorld2D::Get().Step(Time::fixedDeltaTime);
+                    break;
+            }
+            // Queries in the same callback see the changed world.
+            Physics2D::Raycast({0.0f, 5.0f}, {0.0f, -1.0f}, 10.0f);
+            Physics2D::OverlapCircleAll({0.0f, 1.0f}, 2.0f);
+        };
+        world.RunSeconds(1.5f);
+        EXPECT_TRUE(done);
+    }
 }
 
 }  // namespace
