@@ -28,6 +28,7 @@
 #include "sdk/vehicle/VehicleSettings.h"
 #include "services/AdsManager.h"
 #include "services/Logging.h"
+#include "common/Progress.h"
 
 namespace frontend {
 
@@ -49,10 +50,7 @@ void Show(engine::GameObject* object, bool value) {
     if (engine::IsAlive(object)) object->SetActive(value);
 }
 
-void AddCoins(int amount) {
-    const long long sum = static_cast<long long>(engine::PlayerPrefs::GetInt(Keys::coins, 0)) + amount;
-    engine::PlayerPrefs::SetInt(Keys::coins, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
-}
+void AddCoins(int amount) { Progress::AddToInt(Keys::coins, amount); }
 
 template <class T>
 const T* At(const std::vector<T>& values, int index) {

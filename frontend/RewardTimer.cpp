@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "common/Progress.h"
 
 namespace frontend {
 
@@ -33,10 +34,7 @@ void Show(const std::vector<engine::GameObject*>& objects, int index, bool value
     if (engine::IsAlive(objects[index])) objects[index]->SetActive(value);
 }
 
-void AddCoins(int amount) {
-    const long long sum = static_cast<long long>(engine::PlayerPrefs::GetInt(Keys::coins, 0)) + amount;
-    engine::PlayerPrefs::SetInt(Keys::coins, static_cast<int>(std::min<long long>(sum, INT_MAX)));
-}
+void AddCoins(int amount) { Progress::AddToInt(Keys::coins, amount); }
 
 void GrantCar(int garageIndex) {
     if (garageIndex < 0 || garageIndex >= kGarageCars) {

@@ -1,7 +1,7 @@
 #include "parking/AllLevelRewards.h"
+#include "engine/math/Mathf.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace parking {
@@ -23,7 +23,7 @@ const LevelReward* AllLevelRewards::GetRewardsForLevel(int level) const {
 
 int AllLevelRewards::CalculateRewardWithMultiplier(int baseCoins, int multiplier) {
     const long long product = static_cast<long long>(baseCoins) * multiplier;
-    return static_cast<int>(std::clamp<long long>(product, INT_MIN, INT_MAX));
+    return engine::Mathf::ClampToInt(product);
 }
 
 void AllLevelRewards::GenerateLevelRewards() {

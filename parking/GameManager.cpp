@@ -1,7 +1,6 @@
 #include "parking/GameManager.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "common/Keys.h"
 #include "engine/Debug.h"
@@ -21,6 +20,7 @@
 #include "services/AdPurchaseStatus.h"
 #include "services/AdsManager.h"
 #include "services/Logging.h"
+#include "common/Progress.h"
 
 namespace parking {
 
@@ -37,11 +37,6 @@ const int kAllLevelsUnlocked = 29;
 const int kGarageCars = 6;
 const int kExtraChanceHits = 5;
 
-// Adds to a stored balance without wrapping past the largest value the store holds.
-void AddToStored(const std::string& key, int amount) {
-    const long long sum = static_cast<long long>(engine::PlayerPrefs::GetInt(key, 0)) + amount;
-    engine::PlayerPrefs::SetInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
-}
 
 void Show(engine::GameObject* object, bool value) {
     if (engine::IsAlive(object)) object->SetActive(value);
@@ -162,7 +157,7 @@ void GameManager::TurnOffDummyLoading() {
 
 void GameManager::Next() {
     if (selected_level <= 19)
-        AddToStored(Keys::selected_level, 1);  // a corrupt store may hold the largest value
+        Progress::AddToInt(Keys::selected_level, 1);  // a corrupt store may hold the largest value
     else
         engine::PlayerPrefs::SetInt(Keys::selected_level, engine::Random::Range(10, 19));
     Restart();
@@ -215,7 +210,7 @@ void GameManager::ShowRateUs() {
 
 void GameManager::CompleteMethod() {
     engine::AudioListener::volume = 0.2f;
-    AddToStored(Keys::coins, kWinCoins);
+    Progress::AddToInt(Keys::coins, kWinCoins);
     Show(CompletePanel_1, true);
     Invoke("CompleteMethod_2", 4.0f);
     if (selected_level == engine::PlayerPrefs::GetInt(Keys::unlocked_levels, 0) &&
@@ -261,7 +256,7 @@ void GameManager::AddCoinsForMultiX() {
         const int total = LevelReward{0, bronze, silver, gold}.Total();
         SetScoreTexts(engine::ToText(bronze), engine::ToText(silver), engine::ToText(gold),
                       engine::ToText(total));
-        AddToStored(Keys::coins, total);
+        Progress::AddToInt(Keys::coins, total);
     }
     EnableExtraBtns();
 }
@@ -297,7 +292,7 @@ void GameManager::AddCoinsForDoubleReward() {
     // The texts show a total of 2000 while the grant adds 1000 to the 1000 of the win.
     SetScoreTexts("900", "500", "600", "2000");
     Show(DoubleRewardPanel, true);
-    AddToStored(Keys::coins, 1000);
+    Progress::AddToInt(Keys::coins, 1000);
 }
 
 void GameManager::ShowRewarded() {
@@ -307,7 +302,7 @@ void GameManager::ShowRewarded() {
 }
 
 void GameManager::AddCoinsOnRewardedVideo() {
-    AddToStored(Keys::coins, 100);
+    Progress::AddToInt(Keys::coins, 100);
 }
 
 // ---- Fail and the extra chance ------------------------------------------------------------------------

@@ -1,13 +1,13 @@
 #include "parking/LevelReward.h"
+#include "engine/math/Mathf.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace parking {
 
 int LevelReward::Total() const {
     const long long sum = static_cast<long long>(bronzeCoins) + silverCoins + goldCoins;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    return engine::Mathf::ClampToInt(sum);
 }
 
 }  // namespace parking

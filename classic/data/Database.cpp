@@ -1,7 +1,6 @@
 #include "classic/data/Database.h"
 
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 
 #include "classic/data/GameConfigs.h"
@@ -15,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/math/Mathf.h"
 
 namespace classic {
 
@@ -38,7 +38,7 @@ ENGINE_RESET_STATIC(instance, nullptr);
 ENGINE_RESET_STATIC(creating, false);
 
 int ClampedSum(long long a, long long b) {
-    return static_cast<int>(std::clamp<long long>(a + b, INT_MIN, INT_MAX));
+    return engine::Mathf::ClampToInt(a + b);
 }
 
 // The defaults first, then every kept element not among them, in its stored order. An empty identifier

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/PlayerPrefs.h"
+#include "engine/math/Mathf.h"
 
 namespace classic {
 
@@ -29,7 +30,7 @@ StoredInt& StoredInt::operator+=(long long delta) {
     // An int plus a long long overflows only for a delta near the long long limits; saturate there too.
     if (__builtin_add_overflow(static_cast<long long>(get()), delta, &sum))
         sum = delta > 0 ? LLONG_MAX : LLONG_MIN;
-    return *this = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    return *this = engine::Mathf::ClampToInt(sum);
 }
 
 StoredInt& StoredInt::operator-=(long long delta) {

@@ -1,6 +1,7 @@
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace engine {
@@ -160,6 +161,10 @@ float Mathf::Round(float value) {
 
 int Mathf::RoundToInt(float value) {
     return SaturatedInt(Round(value));
+}
+int Mathf::ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 int Mathf::FloorToInt(float value) {
     return SaturatedInt(std::floor(value));

@@ -104,6 +104,8 @@ public:
     static float Round(float value);
     /// Round as an int, saturated at the int range; NaN gives 0.
     static int RoundToInt(float value);
+    /// A 64-bit whole number held inside the int range (sums and products of ints that may overflow).
+    static int ClampToInt(long long value);
     /// Floor as an int, saturated at the int range; NaN gives 0.
     static int FloorToInt(float value);
     /// Ceil as an int, saturated at the int range; NaN gives 0.
