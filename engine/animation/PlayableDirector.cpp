@@ -44,6 +44,7 @@ void PlayableDirector::OnComponentDestroy() {
 }
 
 void PlayableDirector::Insert(Signal signal) {
+    if (!std::isfinite(signal.time)) signal.time = 0.0;
     signal.fired = running_ && signal.time < time_;
     auto at = std::upper_bound(signals_.begin(), signals_.end(), signal.time,
                                [](double t, const Signal& s) { return t < s.time; });
@@ -53,7 +54,7 @@ void PlayableDirector::Insert(Signal signal) {
 void PlayableDirector::AddSignal(double time, MonoBehaviour* target, const std::string& method,
                                  const Arg& arg) {
     Signal signal;
-    signal.time = std::isfinite(time) ? time : 0.0;
+    signal.time = time;
     signal.target = target;
     signal.method = method;
     signal.arg = arg;
@@ -63,7 +64,7 @@ void PlayableDirector::AddSignal(double time, MonoBehaviour* target, const std::
 void PlayableDirector::AddSignal(double time, GameObject* receiver, const std::string& method,
                                  const Arg& arg) {
     Signal signal;
-    signal.time = std::isfinite(time) ? time : 0.0;
+    signal.time = time;
     signal.receiver = receiver;
     signal.method = method;
     signal.arg = arg;
@@ -72,7 +73,7 @@ void PlayableDirector::AddSignal(double time, GameObject* receiver, const std::s
 
 void PlayableDirector::AddSignal(double time, std::function<void()> action) {
     Signal signal;
-    signal.time = std::isfinite(time) ? time : 0.0;
+    signal.time = time;
     signal.action = std::move(action);
     Insert(std::move(signal));
 }
