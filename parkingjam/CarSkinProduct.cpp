@@ -1,0 +1,16 @@
+#include "parkingjam/CarSkinProduct.h"
+
+#include "parkingjam/GameController.h"
+
+namespace parkingjam {
+
+const engine::Prefab* CarSkinProduct::GetMovableObject(int index) const {
+    if (index < 0 || index >= static_cast<int>(movableModels.size())) return nullptr;
+    return &movableModels[static_cast<std::size_t>(index)];
+}
+
+void CarSkinProduct::Unlock() {
+    // The store's product-selected event reaches the controller too; SetCarSkin ignores the current skin.
+}
+
+}  // namespace parkingjam

@@ -1,0 +1,31 @@
+#include "parkingjam/NoAdsButton.h"
+
+#include "engine/GameObject.h"
+#include "engine/Statics.h"
+
+namespace parkingjam {
+
+std::vector<engine::Ref<NoAdsButton>> NoAdsButton::buttons;
+
+namespace {
+const bool kResetRegistered = engine::Statics::Register([] { NoAdsButton::buttons.clear(); });
+}  // namespace
+
+void NoAdsButton::Awake() {
+    buttons.emplace_back(this);
+}
+
+void NoAdsButton::Start() {
+    gameObject()->SetActive(false);
+}
+
+void NoAdsButton::OnDestroy() {
+    std::erase_if(buttons, [this](const auto& b) { return !b || b == this; });
+}
+
+void NoAdsButton::Disable() {
+    for (const auto& b : buttons)
+        if (b) b->gameObject()->SetActive(false);
+}
+
+}  // namespace parkingjam

@@ -1,0 +1,11 @@
+#include "sdk/puzzlecore/StoreProduct.h"
+
+#include "sdk/puzzlecore/SkinStore.h"
+
+namespace sdk {
+
+bool StoreProduct::IsUnlocked() const {
+    return SkinStore::IsProductUnlocked(id);
+}
+
+}  // namespace sdk
