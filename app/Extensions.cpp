@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DriveActions.h"
+#include "app/TouchActions.h"
 #include "content/services/ServiceFlags.h"
 #include "sdk/purchase/StoreFlag.h"
 
@@ -13,6 +14,7 @@ void Extensions::RegisterAll() {
     registered = true;
     // Service settings and driving verbs join here as their layers arrive.
     RegisterDriveActions();
+    RegisterTouchActions();
     CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
 }

@@ -5,6 +5,7 @@
 #include "content/frontend/SplashSceneContent.h"
 #include "content/classic/ClassicGarageContent.h"
 #include "content/parking/GameplayFactoryScene.h"
+#include "content/parkingjam/ParkingJamScene.h"
 #include "engine/SceneManager.h"
 
 namespace content {
@@ -16,6 +17,7 @@ void RegisterScenes() {
     engine::SceneManager::AddToBuild(kSplashSceneName, BuildSplashScene);
     engine::SceneManager::AddToBuild(kMenuSceneName, BuildMenuScene);
     engine::SceneManager::AddToBuild("Gameplay_Factory", BuildGameplayFactory);
+    engine::SceneManager::AddToBuild(kParkingJamSceneName, BuildParkingJamScene);
     RegisterClassicGarageContent();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"

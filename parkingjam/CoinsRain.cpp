@@ -38,11 +38,12 @@ void CoinsRain::OnDestroy() {
 }
 
 sdk::Pool* CoinsRain::pool() {
+    if (!coinsPool) coinsPool = sdk::Pools::Find("coins");
     return coinsPool;
 }
 
 void CoinsRain::RainCoins(int count, const Level& level) {
-    if (!coinsPool) return;
+    if (!pool()) return;
     const float w = static_cast<float>(level.size.x);
     const float d = static_cast<float>(level.size.y);
     const float cameraHeight =

@@ -98,13 +98,14 @@ bool GameController::ExtraInterstitialCondition() {
 void GameController::Awake() {
     instance = this;
     TurnsAfterRewardVideo = 5;
+}
+
+void GameController::Start() {
+    // Read here rather than on creation: the store opens with the scene's catalogue, whatever the order.
     characterSkinProduct =
         std::dynamic_pointer_cast<CarSkinProduct>(sdk::SkinStore::GetSelectedProduct(sdk::ProductType::Car));
     environmentSkinProduct = std::dynamic_pointer_cast<EnvironmentSkinProduct>(
         sdk::SkinStore::GetSelectedProduct(sdk::ProductType::Environment));
-}
-
-void GameController::Start() {
     StartStage = true;
     WinStage = false;
     const LevelDatabase* database = levelDatabase.get();
