@@ -1,5 +1,6 @@
 #include "app/TouchActions.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -24,8 +26,18 @@ namespace {
 constexpr int kSwipeFrames = 5;
 constexpr float kDefaultSwipe = 100.0f;
 
+// The point of a world object a finger lands on: the middle of the top of its collider (what is seen of it
+// from above), just inside, or its position when it has none.
+engine::Vector3 TouchPointOf(const engine::GameObject* object) {
+    const auto* collider = object->GetComponentInChildren<engine::Collider>();
+    if (!collider || !collider->enabled()) return object->transform()->position();
+    const engine::Bounds box = collider->bounds();
+    const float inset = std::min(0.05f, box.extents.y);
+    return {box.center.x, box.max().y - inset, box.center.z};
+}
+
 // Where a finger touches the object: a screen UI object at its rectangle's centre, anything else where the
-// main camera shows its position.
+// main camera shows its touch point.
 engine::Vector2 ScreenPointOf(const std::string& target) {
     engine::GameObject* object = ScriptActions::RequireObject(target);
     const std::string path = ScriptActions::PathOf(object);
@@ -38,7 +50,7 @@ engine::Vector2 ScreenPointOf(const std::string& target) {
     } else {
         engine::Camera* camera = engine::Camera::main();
         if (!camera) throw ScriptError::CheckFailed("no main camera shows " + path);
-        const engine::Vector3 p = camera->WorldToScreenPoint(object->transform()->position());
+        const engine::Vector3 p = camera->WorldToScreenPoint(TouchPointOf(object));
         if (p.z <= 0.0f) throw ScriptError::CheckFailed(path + " is behind the main camera");
         point = {p.x, p.y};
     }

@@ -17,7 +17,7 @@ void RegisterScenes() {
     engine::SceneManager::AddToBuild(kSplashSceneName, BuildSplashScene);
     engine::SceneManager::AddToBuild(kMenuSceneName, BuildMenuScene);
     engine::SceneManager::AddToBuild("Gameplay_Factory", BuildGameplayFactory);
-    engine::SceneManager::AddToBuild(kParkingJamSceneName, BuildParkingJamScene);
+    engine::SceneManager::AddToBuild(kParkingJamSceneName, [](engine::Scene& scene) { BuildParkingJamScene(scene); });
     RegisterClassicGarageContent();
 }
 

@@ -367,6 +367,13 @@ std::shared_ptr<parkingjam::GameConfigurations> Configurations() {
 }  // namespace
 
 void BuildParkingJamScene(engine::Scene& scene) {
+    ParkingJamSetup setup;
+    setup.database = MakeParkingJamDatabase();
+    setup.tutorials = MakeParkingJamTutorials(*setup.database);
+    BuildParkingJamScene(scene, setup);
+}
+
+void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     // The store's catalogue first: the puzzle reads the selected skins when it starts.
     auto& store = scene.CreateObject("SkinStore");
     auto* catalogue = store.AddComponent<sdk::SkinCatalogue>();
@@ -384,7 +391,7 @@ void BuildParkingJamScene(engine::Scene& scene) {
     controller.AddComponent<parkingjam::LevelObjectsSpawner>();
     controller.AddComponent<parkingjam::LevelPoolHandler>();
     auto* game = controller.AddComponent<parkingjam::GameController>();
-    game->levelDatabase = MakeParkingJamDatabase();
+    game->levelDatabase = setup.database;
     game->gameConfigurations = Configurations();
 
     auto& cameraObject = scene.CreateObject("Main Camera");
@@ -460,7 +467,7 @@ void BuildParkingJamScene(engine::Scene& scene) {
     pointerImage->raycastTarget = false;
     auto& tutorialObject = scene.CreateObject("TutorialController");
     auto* tutorial = tutorialObject.AddComponent<parkingjam::TutorialController>();
-    tutorial->database = MakeParkingJamTutorials(*game->levelDatabase);
+    tutorial->database = setup.tutorials;
     tutorial->tutorialCanvas = &tutorialCanvas;
     tutorial->tutorialCanvasRect = tutorialRect;
     tutorial->pointerImage = pointerImage;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class Scene;
 }
+namespace parkingjam {
+class LevelDatabase;
+class TutorialDatabase;
+}  // namespace parkingjam
 
 namespace content {
 
@@ -18,5 +24,13 @@ extern const char* const kParkingJamSceneName;
 /// overlay "TapToPlayPanel". Spawned cars are "Car" + their index in the level's data, obstacles "Obstacle"
 /// + index.
 void BuildParkingJamScene(engine::Scene& scene);
+
+/// What the scene plays: its level database and tutorials (null: none).
+struct ParkingJamSetup {
+    std::shared_ptr<parkingjam::LevelDatabase> database;
+    std::shared_ptr<parkingjam::TutorialDatabase> tutorials;
+};
+/// The same scene with other levels (a fixture's small database).
+void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup);
 
 }  // namespace content
