@@ -1,0 +1,78 @@
+// The parking-jam road from launch, played by its script through the executable, and the touch verbs' own
+// errors.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/GameProcess.h"
+#include "tests/app/TempDir.h"
+
+using app_tests::GameProcess;
+using app_tests::TempDir;
+using ::testing::HasSubstr;
+
+namespace {
+
+const std::string kScript = std::string(SOURCE_ROOT) + "/content/scripts/parkingjam.play";
+
+class ParkingJamExecutable : public ::testing::Test {
+protected:
+    GameProcess::Result Game(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"--data-dir", data.path().string()});
+        return GameProcess::Run(args);
+    }
+    GameProcess::Result Play(const std::string& script, std::vector<std::string> args = {}) const {
+        args.insert(args.begin(), {"--script", files.Write("test.play", script).string()});
+        return Game(args);
+    }
+    std::string Pref(const std::string& key) const { return Game({"prefs", "get", key}).out; }
+
+    TempDir data;
+    TempDir files;
+};
+
+TEST_F(ParkingJamExecutable, TheScriptPlaysTwoLevelsFromLaunchAndGoesHome) {
+    const auto run = Game({"--script", kScript});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* line : {" scene ParkingJam\n", " event started_lvl_pj_1\n",
+                             " event completed_lvl_pj_1\n", " event rv_2x_pj\n", " event started_lvl_pj_2\n",
+                             " event completed_lvl_pj_2\n", " pref FromGamePlay=1\n"})
+        EXPECT_THAT(run.out, HasSubstr(line));
+    EXPECT_LT(run.out.find(" scene ParkingJam\n"), run.out.rfind(" scene Menu\n"));
+    EXPECT_EQ(Pref("coins"), "4000\n");
+    EXPECT_EQ(Pref("settings_CurrentLevelID"), "1\n");
+}
+
+TEST_F(ParkingJamExecutable, AStoredLevelIdPicksTheLevelPlayed) {
+    ASSERT_EQ(Game({"prefs", "set", "settings_ActualLevelID", "4"}).exitCode, 0);
+    const auto run = Game({"--scene", "ParkingJam", "--seconds", "2.5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(" log started_lvl_pj_5\n"));
+}
+
+TEST_F(ParkingJamExecutable, TouchVerbsCheckTheirLinesAndTheirTargets) {
+    struct Case {
+        std::string script;
+        int exitCode;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"swipe Car0 sideways\n", 2, "test.play:1:"},
+        {"swipe Car0 up 0\n", 2, "PIXELS must be more than 0"},
+        {"tap 1 2 3\n", 2, "test.play:1:"},
+        {"expect orientation upside\n", 2, "test.play:1:"},
+        {"wait 0.5\nswipe NoSuchCar up\n", 2, "NoSuchCar"},
+        {"wait 0.5\nexpect orientation portrait\n", 3, "expect orientation portrait: found landscape"},
+        {"wait 0.5\ntap CompletePanel_1\n", 3, "is inactive"},
+    };
+    for (const Case& c : cases) {
+        const auto run = Play(c.script, {"--scene", "ParkingJam"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.err;
+        EXPECT_THAT(run.err, HasSubstr(c.message)) << c.script;
+    }
+}
+
+}  // namespace
