@@ -225,11 +225,11 @@ engine::Prefab CoinTemplate() {
 
 // ---- Environments -----------------------------------------------------------------------------------------
 
-// A road strip beside the grid: a trigger that a car leaving the grid drives into.
+// A road beside the grid: a trigger that a car leaving the grid drives into. The volume sits on the road's own
+// object, whose transform the layout moves and the exit compares.
 GameObject& Road(GameObject& parent, const std::string& name, const Vector3& centre, const Vector3& size) {
     GameObject& road = Child(parent, name);
-    GameObject& strip = Placed(road, name + "Strip", centre);
-    strip.AddComponent<engine::BoxCollider>(size)->isTrigger = true;
+    road.AddComponent<engine::BoxCollider>(size, centre)->isTrigger = true;
     return road;
 }
 
