@@ -96,7 +96,7 @@ inline LevelSpec OneCarLevel() {
 struct PuzzleOptions {
     std::shared_ptr<parkingjam::TutorialDatabase> tutorials;
     bool withAds = false;
-    /// Written to the store before the scene loads (a test's stored progress).
+    /// Runs before the services start and the scene loads (a test's stored progress, its ad plans).
     std::function<void()> beforeLoad;
 };
 
@@ -105,11 +105,11 @@ public:
     testing_support::TestWorld world;
 
     explicit Puzzle(std::shared_ptr<parkingjam::LevelDatabase> database, PuzzleOptions options = {}) {
+        if (options.beforeLoad) options.beforeLoad();
         if (options.withAds) {
             content::BuildAdsManager(world.scene());
             world.RunSeconds(4.0f);
         }
-        if (options.beforeLoad) options.beforeLoad();
         engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
         database_ = std::move(database);
         tutorials_ = std::move(options.tutorials);
