@@ -40,13 +40,16 @@ void BM_ParkingJamLevelOneBySolution(benchmark::State& state) {
             return;
         }
         for (const content::SolutionStep& step : solution) {
-            puzzle.Swipe(Puzzle::Car(step.car), Drag(step.swipe));
-            if (!puzzle.RunUntil([&] { return Puzzle::Car(step.car) == nullptr; }, 6.0f)) {
+            MovableController* car = Puzzle::Car(step.car);
+            puzzle.Swipe(car, Drag(step.swipe));
+            // A car that drove out is hidden and back in its pool.
+            if (!puzzle.RunUntil([car] { return !car->gameObject()->activeSelf(); }, 6.0f)) {
                 state.SkipWithError("a car of the solution did not drive out");
                 return;
             }
         }
-        if (!puzzle.RunUntil([] { return Puzzle::Shown("CompletePanel_1"); }, 5.0f)) {
+        GameObject* complete = parkingjam::GameJamManager::Instance->CompletePanel_1;
+        if (!puzzle.RunUntil([complete] { return complete->activeSelf(); }, 5.0f)) {
             state.SkipWithError("the complete screen did not open");
             return;
         }

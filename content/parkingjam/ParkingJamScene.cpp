@@ -9,6 +9,7 @@
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -27,6 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "parking/EnableNoThanksBtn.h"
+#include "parkingjam/ArrowSign.h"
+#include "parkingjam/BuildingSign.h"
 #include "parkingjam/CameraController.h"
 #include "parkingjam/CarSkinProduct.h"
 #include "parkingjam/Coin.h"
@@ -48,6 +51,7 @@
 #include "parkingjam/NoAdsButton.h"
 #include "parkingjam/ObstacleCollisionParticle.h"
 #include "parkingjam/ObstacleController.h"
+#include "parkingjam/TrafficLight.h"
 #include "parkingjam/TutorialController.h"
 #include "parkingjam/UIController.h"
 #include "parkingjam/UITouchHandler.h"
@@ -225,8 +229,8 @@ engine::Prefab CoinTemplate() {
 
 // ---- Environments -----------------------------------------------------------------------------------------
 
-// A road beside the grid: a trigger that a car leaving the grid drives into. The volume sits on the road's own
-// object, whose transform the layout moves and the exit compares.
+// A road beside the grid: a trigger that a car leaving the grid drives into. The volume sits on the road's
+// own object, whose transform the layout moves and the exit compares.
 GameObject& Road(GameObject& parent, const std::string& name, const Vector3& centre, const Vector3& size) {
     GameObject& road = Child(parent, name);
     road.AddComponent<engine::BoxCollider>(size, centre)->isTrigger = true;
@@ -277,6 +281,30 @@ void BuildStartPanel(GameObject& root) {
     panel->tapToPlayText = Label(canvas, "TapToPlayText", "TAP TO PLAY", {0.5f, 0.3f});
 }
 
+// A prop on the tap layer with a collider a finger's ray can meet and an animator for its reactions.
+template <class Prop>
+Prop* PropAt(GameObject& root, const std::string& name, const Vector3& position, const Vector3& size) {
+    GameObject& go = Placed(root, name, position);
+    go.layer = kPropLayer;
+    go.AddComponent<engine::BoxCollider>(size, Vector3{0.0f, 0.5f * size.y, 0.0f});
+    auto* prop = go.AddComponent<Prop>();
+    prop->animator = go.AddComponent<engine::Animator>();
+    return prop;
+}
+
+// The props beside the lot, left of the grid and clear of the roads.
+void BuildProps(GameObject& root) {
+    auto* light =
+        PropAt<parkingjam::TrafficLight>(root, "TrafficLight", {-6.0f, 0.0f, 1.0f}, {0.6f, 2.5f, 0.6f});
+    for (auto [slot, name] :
+         {std::pair{&light->top, "Top"}, {&light->middle, "Middle"}, {&light->bottom, "Bottom"}}) {
+        slot->coloured = &Child(*light->gameObject(), name + std::string("Light"));
+        slot->grey = &Child(*light->gameObject(), name + std::string("Grey"), false);
+    }
+    PropAt<parkingjam::ArrowSign>(root, "ArrowSign", {-6.0f, 0.0f, 4.0f}, {1.0f, 2.0f, 0.3f});
+    PropAt<parkingjam::BuildingSign>(root, "BuildingSign", {-7.0f, 0.0f, 7.0f}, {1.5f, 1.0f, 0.3f});
+}
+
 engine::Prefab EnvironmentTemplate(const std::string& name) {
     return engine::Prefab(name, [name](GameObject& root) {
         auto* environment = root.AddComponent<parkingjam::EnvironmentController>();
@@ -320,9 +348,7 @@ engine::Prefab EnvironmentTemplate(const std::string& name) {
         environment->blendDuration = 0.5f;
         BuildWinPanel(root, *environment);
         BuildStartPanel(root);
-        GameObject& light = Placed(root, "TrafficLight", {-1.5f, 0.0f, 1.0f});
-        light.layer = kPropLayer;
-        light.AddComponent<engine::BoxCollider>(Vector3{0.5f, 2.0f, 0.5f}, Vector3{0.0f, 1.0f, 0.0f});
+        BuildProps(root);
     });
 }
 
