@@ -5,6 +5,7 @@
 #include "common/Keys.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "parking/EnableNoThanksBtn.h"
 #include "parkingjam/NoAdsButton.h"
 #include "parkingjam/TutorialController.h"
@@ -45,6 +46,10 @@ TEST(Layer, WithoutAnAdsManagerTheScreenOpensInItsStagesAndPaysTheWin) {
     puzzle.world.RunSeconds(0.2f);
     EXPECT_TRUE(Puzzle::Shown("CompletePanel_1"));
     EXPECT_EQ(Coins(), 1000);
+    // The screen lies over the puzzle's touch handler: a tap on it is the screen's, not the puzzle's.
+    const auto hits = engine::EventSystem::RaycastAll(Puzzle::Centre());
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject->name, "CompletePanel_1");
     EXPECT_TRUE(testing_support::TestWorld::Logged("completed_lvl_pj_1"));
     EXPECT_EQ(Lines("event", "completed_lvl_pj_1"), 0);  // events leave through the manager only
     puzzle.world.RunSeconds(3.9f);
