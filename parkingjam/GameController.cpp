@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Statics.h"
+#include "engine/render/QualitySettings.h"
 #include "parkingjam/CameraController.h"
 #include "parkingjam/CarSkinProduct.h"
 #include "parkingjam/EnvironmentSkinProduct.h"
@@ -125,6 +126,7 @@ void GameController::Start() {
     }
     LevelController::Init();
     StartLevel(actual, true);
+    engine::QualitySettings::vSyncCount = 1;
     eventLevel = actual + 1;
 }
 

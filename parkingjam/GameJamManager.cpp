@@ -213,8 +213,7 @@ void GameJamManager::ShowInterstitial() {
 }
 
 void GameJamManager::LoadInterstitial() {
-    // Only asks whether the manager is there: it loads its interstitials itself.
-    (void)static_cast<bool>(adsManager);
+    // Nothing to do: the advertising manager loads its interstitials itself.
 }
 
 }  // namespace parkingjam

@@ -532,7 +532,7 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
 
     auto& layerCanvas = scene.CreateObject("GameJamCanvas");
     layerCanvas.AddComponent<engine::Canvas>()->sortingOrder = 10;
-    ButtonTo(layerCanvas, "PauseBtn", manager, "Pause", {0.92f, 0.82f}, {120.0f, 120.0f});
+    ButtonTo(layerCanvas, "PauseBtn", manager, "Pause", {0.92f, 0.72f}, {120.0f, 120.0f});
 
     auto& complete1 = Cover(layerCanvas, "CompletePanel_1", false);
     Label(complete1, "LevelCompleteText", "LEVEL COMPLETE", {0.5f, 0.6f});
@@ -550,7 +550,7 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
             ->gameObject();
     auto* noThanks = complete2.AddComponent<parking::EnableNoThanksBtn>();
     noThanks->noThanksBtn =
-        ButtonTo(complete2, "noThanksBtn", manager, "NoThanksMethod", {0.5f, 0.25f}, {360.0f, 110.0f}, false)
+        ButtonTo(complete2, "noThanksBtn", manager, "NoThanksMethod", {0.5f, 0.22f}, {360.0f, 110.0f}, false)
             ->gameObject();
     noThanks->delay = 2.0f;
     manager->nextBtn =
