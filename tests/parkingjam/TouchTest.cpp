@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "parkingjam/Coin.h"
 #include "parkingjam/EnvironmentController.h"
 #include "parkingjam/EnvironmentWinPanel.h"
 #include "parkingjam/LevelPoolHandler.h"
@@ -113,6 +114,35 @@ TEST(Touch, TheWorldSpaceButtonIsPressedThroughItsRayAndPaysTheWinOnce) {
     EXPECT_EQ(GameController::TurnsAfterRewardVideo, 6);
     EXPECT_EQ(GameController::CurrentLevelId(), 1);
     EXPECT_FALSE(GameController::WinStage);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Touch, TheWinsCoinsLandOnTheFloorAndAllReachThePanelBeforeItsButtonShows) {
+    Puzzle puzzle(Database({OneCarLevel()}));
+    ASSERT_TRUE(puzzle.StartPlay());
+    puzzle.Swipe(Puzzle::Car(0), {0.0f, 100.0f});
+    ASSERT_TRUE(puzzle.RunUntil([] { return GameController::WinStage; }, 4.0f));
+    auto* environment = parkingjam::LevelController::Environment.get();
+    float lowest = 100.0f;
+    bool shownEarly = false;
+    puzzle.RunUntil(
+        [&] {
+            for (parkingjam::Coin* coin : engine::FindObjectsOfType<parkingjam::Coin>())
+                lowest = std::min(lowest, coin->transform()->position().y);
+            if (environment->collectedAmount < environment->winAmountOfCoins)
+                shownEarly = shownEarly || Puzzle::Shown("GetX3Button");
+            return false;
+        },
+        6.0f);
+    EXPECT_GT(lowest, -0.3f);  // the floor's top is at 0 and a coin's radius a quarter
+    EXPECT_FALSE(shownEarly);
+    EXPECT_EQ(environment->winAmountOfCoins, 14);
+    EXPECT_EQ(environment->collectedAmount, 14);
+    EXPECT_TRUE(Puzzle::Shown("GetX3Button"));
+    EXPECT_EQ(GameController::CoinsCount(), 0);  // credited only by a tap or the x3 button
 }
 
 }  // namespace
