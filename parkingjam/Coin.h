@@ -17,6 +17,8 @@ class Coin : public engine::MonoBehaviour {
     ENGINE_METHODS(Coin)
 public:
     static constexpr int kLayer = 12;
+    /// The layer of the road volumes, which coins pass through unnoticed.
+    static constexpr int kRoadLayer = 14;
 
     engine::Rigidbody* coinRigidbody = nullptr;
     engine::ConstantForce* coinConstantForce = nullptr;

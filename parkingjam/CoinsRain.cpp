@@ -29,8 +29,9 @@ float Between(float low, float high) {
 
 void CoinsRain::Awake() {
     coinsPool = sdk::Pools::Find("coins");
-    // Coins fall among each other without meeting.
+    // Coins fall among each other and over the roads without meeting them.
     engine::Physics::IgnoreLayerCollision(Coin::kLayer, Coin::kLayer);
+    engine::Physics::IgnoreLayerCollision(Coin::kLayer, Coin::kRoadLayer);
 }
 
 void CoinsRain::OnDestroy() {

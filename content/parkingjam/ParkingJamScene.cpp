@@ -73,6 +73,7 @@ constexpr int kCarLayer = 8;
 constexpr int kObstacleLayer = 9;
 constexpr int kWorldButtonLayer = 10;
 constexpr int kPropLayer = 13;
+constexpr int kRoadLayer = 14;
 
 // Car colliders leave a tenth of a cell free on every side, so that neighbours never touch at rest and a
 // slide always meets what it runs into as a new contact.
@@ -233,6 +234,7 @@ engine::Prefab CoinTemplate() {
 // own object, whose transform the layout moves and the exit compares.
 GameObject& Road(GameObject& parent, const std::string& name, const Vector3& centre, const Vector3& size) {
     GameObject& road = Child(parent, name);
+    road.layer = kRoadLayer;
     road.AddComponent<engine::BoxCollider>(size, centre)->isTrigger = true;
     return road;
 }
@@ -433,8 +435,8 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     // The lot's ground: coins land on it.
     auto& floor = scene.CreateObject("Floor");
     floor.tag = "Floor";
-    floor.transform()->SetPosition({5.0f, -1.0f, 6.0f});
-    floor.AddComponent<engine::BoxCollider>(Vector3{90.0f, 2.0f, 90.0f});
+    floor.transform()->SetPosition({5.0f, -2.0f, 6.0f});
+    floor.AddComponent<engine::BoxCollider>(Vector3{90.0f, 4.0f, 90.0f});
 
     auto& sounds = scene.CreateObject("GameAudioController");
     auto* audio = sounds.AddComponent<parkingjam::GameAudioController>();
