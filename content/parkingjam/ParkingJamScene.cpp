@@ -158,18 +158,18 @@ engine::Prefab CarTemplate(const std::string& skin, int length, float accelerati
         auto* car = root.AddComponent<parkingjam::MovableController>();
         car->acceleration = acceleration;
         car->maxSpeed = maxSpeed;
-        GameObject& shell = Child(root, "Body");
+        GameObject& shell = Child(root, "collidablePart");
         auto* renderer = shell.AddComponent<engine::MeshRenderer>();
         renderer->localBounds =
             engine::Bounds({0.0f, 0.5f, 0.0f}, {kCarWidth, kCarHeight, static_cast<float>(length)});
         renderer->SetSharedMaterial(std::make_shared<engine::Material>(name, "PuzzleCar"));
         car->movableRenderer = renderer;
         car->collidablePart = shell.transform();
-        auto* exhaust = Placed(root, "Exhaust", {0.0f, 0.2f, -0.5f * static_cast<float>(length)})
+        auto* exhaust = Placed(root, "exhaustParticle", {0.0f, 0.2f, -0.5f * static_cast<float>(length)})
                             .AddComponent<engine::ParticleSystem>();
         exhaust->main.loop = true;
         car->exhaustParticle = exhaust;
-        auto* hit = Placed(root, "Hit", {0.0f, 0.4f, 0.5f * static_cast<float>(length)})
+        auto* hit = Placed(root, "hitParticle", {0.0f, 0.4f, 0.5f * static_cast<float>(length)})
                         .AddComponent<engine::ParticleSystem>();
         hit->main.loop = false;
         car->hitParticle = hit;
@@ -182,11 +182,11 @@ engine::Prefab ConeTemplate(const std::string& skin) {
         root.AddComponent<engine::BoxCollider>(Vector3{kObstacleSize, kCarHeight, kObstacleSize},
                                                Vector3{0.0f, 0.1f + 0.5f * kCarHeight, 0.0f});
         auto* obstacle = root.AddComponent<parkingjam::ObstacleController>();
-        GameObject& shell = Child(root, "Body");
+        GameObject& shell = Child(root, "collidablePart");
         shell.AddComponent<engine::MeshRenderer>();
         obstacle->collidablePart = shell.transform();
         auto* puff = root.AddComponent<parkingjam::ObstacleCollisionParticle>();
-        puff->particle = Child(root, "Puff").AddComponent<engine::ParticleSystem>();
+        puff->particle = Child(root, "particle").AddComponent<engine::ParticleSystem>();
         puff->changeRotation = true;
         obstacle->collisionParticle = puff;
     });
@@ -197,7 +197,7 @@ engine::Prefab BollardTemplate(const std::string& skin) {
     return engine::Prefab(skin + "Bollard", [](GameObject& root) {
         root.layer = kObstacleLayer;
         auto* obstacle = root.AddComponent<parkingjam::ObstacleController>();
-        GameObject& post = Child(root, "Post");
+        GameObject& post = Child(root, "movablePart");
         post.layer = kObstacleLayer;
         auto* blocking = post.AddComponent<engine::BoxCollider>(
             Vector3{kObstacleSize, kCarHeight, kObstacleSize}, Vector3{0.0f, 0.1f + 0.5f * kCarHeight, 0.0f});
@@ -241,17 +241,17 @@ GameObject& Road(GameObject& parent, const std::string& name, const Vector3& cen
 
 void BuildWinPanel(GameObject& root, parkingjam::EnvironmentController& environment) {
     auto* panel = root.AddComponent<parkingjam::EnvironmentWinPanel>();
-    GameObject& canvas = Placed(root, "WinCanvas", {3.0f, 6.0f, 5.0f});
+    GameObject& canvas = Placed(root, "winCanvas", {3.0f, 6.0f, 5.0f});
     canvas.SetActive(false);
     canvas.AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     panel->winCanvas = &canvas;
     panel->winCanvasGroup = canvas.AddComponent<engine::CanvasGroup>();
     panel->winCanvasRect = engine::RectTransform::Of(&canvas);
-    panel->perfectText = Label(canvas, "PerfectText", "PERFECT!", {0.5f, 0.8f});
-    GameObject& coin = Placed(canvas, "CoinImage", {0.0f, 0.0f, 0.0f});
+    panel->perfectText = Label(canvas, "perfectText", "PERFECT!", {0.5f, 0.8f});
+    GameObject& coin = Placed(canvas, "coinImage", {0.0f, 0.0f, 0.0f});
     panel->coinImage = coin.AddComponent<engine::Image>();
-    panel->coinsText = Label(canvas, "CoinsText", "+0", {0.5f, 0.5f});
-    GameObject& x3 = Placed(canvas, "GetX3Button", {0.0f, -1.5f, 0.0f});
+    panel->coinsText = Label(canvas, "coinsText", "+0", {0.5f, 0.5f});
+    GameObject& x3 = Placed(canvas, "getX3Button", {0.0f, -1.5f, 0.0f});
     x3.SetActive(false);
     x3.layer = kWorldButtonLayer;
     x3.tag = "WorldSpaceButton";
@@ -260,12 +260,12 @@ void BuildWinPanel(GameObject& root, parkingjam::EnvironmentController& environm
     auto* x3Collider = x3.AddComponent<engine::BoxCollider>(Vector3{3.0f, 1.0f, 0.2f});
     panel->getX3Button = &x3;
     panel->buttonCollider = x3Collider;
-    panel->getX3ButtonText = Label(x3, "GetX3ButtonText", "GET X3", {0.5f, 0.5f});
-    panel->videoImage = Child(x3, "VideoImage").AddComponent<engine::Image>();
-    panel->noThanksText = Label(canvas, "NoThanksText", "NO, THANKS", {0.5f, 0.1f});
+    panel->getX3ButtonText = Label(x3, "getX3ButtonText", "GET X3", {0.5f, 0.5f});
+    panel->videoImage = Child(x3, "videoImage").AddComponent<engine::Image>();
+    panel->noThanksText = Label(canvas, "noThanksText", "NO, THANKS", {0.5f, 0.1f});
     panel->noThanksText->gameObject()->SetActive(false);
 
-    GameObject& gather = Placed(root, "CoinsGatherPoint", {3.0f, 6.0f, 5.0f});
+    GameObject& gather = Placed(root, "coinsGatherTrigger", {3.0f, 6.0f, 5.0f});
     gather.tag = "CoinsGatherPoint";
     auto* trigger = gather.AddComponent<engine::SphereCollider>(0.8f);
     trigger->isTrigger = true;
@@ -274,13 +274,13 @@ void BuildWinPanel(GameObject& root, parkingjam::EnvironmentController& environm
 
 void BuildStartPanel(GameObject& root) {
     auto* panel = root.AddComponent<parkingjam::EnvironmentStartPanel>();
-    GameObject& canvas = Placed(root, "StartCanvas", {2.5f, 0.05f, 3.0f});
+    GameObject& canvas = Placed(root, "startCanvas", {2.5f, 0.05f, 3.0f});
     canvas.AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     panel->startCanvas = &canvas;
     panel->startCanvasGroup = canvas.AddComponent<engine::CanvasGroup>();
     panel->startCanvasRect = engine::RectTransform::Of(&canvas);
-    panel->titleImage = Child(canvas, "TitleImage").AddComponent<engine::Image>();
-    panel->tapToPlayText = Label(canvas, "TapToPlayText", "TAP TO PLAY", {0.5f, 0.3f});
+    panel->titleImage = Child(canvas, "titleImage").AddComponent<engine::Image>();
+    panel->tapToPlayText = Label(canvas, "tapToPlayText", "TAP TO PLAY", {0.5f, 0.3f});
 }
 
 // A prop on the tap layer with a collider a finger's ray can meet and an animator for its reactions.
@@ -464,15 +464,15 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     auto* screen = gameUI.AddComponent<parkingjam::GameUIController>();
     screen->mainCanvas = canvas.GetComponent<engine::Canvas>();
     screen->mainPanel = engine::RectTransform::Of(&gameUI);
-    auto& safe = Child(gameUI, "SafeArea");
+    auto& safe = Child(gameUI, "safeAreaPanel");
     screen->safeAreaPanel = Rect(safe, {}, {}, true);
     screen->levelText = Label(safe, "levelText", "LEVEL 1", {0.5f, 0.93f});
     screen->coinsAmountText = Label(safe, "coinsAmountText", "0", {0.85f, 0.93f}, {200.0f, 80.0f});
     screen->replayButton =
-        ButtonTo(safe, "ReplayButton", screen, "ReplayButton", {0.85f, 0.82f}, {160.0f, 160.0f})
+        ButtonTo(safe, "replayButton", screen, "ReplayButton", {0.85f, 0.82f}, {160.0f, 160.0f})
             ->gameObject()
             ->GetComponent<engine::RectTransform>();
-    screen->skipButton = ButtonTo(safe, "SkipButton", screen, "SkipButton", {0.15f, 0.82f}, {160.0f, 160.0f})
+    screen->skipButton = ButtonTo(safe, "skipButton", screen, "SkipButton", {0.15f, 0.82f}, {160.0f, 160.0f})
                              ->gameObject()
                              ->GetComponent<engine::RectTransform>();
     screen->replayButton->anchoredPosition = {200.0f, 470.0f};
@@ -487,9 +487,9 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     ButtonTo(dev, "PreviousLevelButton", screen, "PreviousLevel", {0.5f, 0.1f}, {200.0f, 100.0f});
     ButtonTo(dev, "NextLevelButton", screen, "NextLevelButton", {0.8f, 0.1f}, {200.0f, 100.0f});
 
-    auto& tutorialCanvas = Child(canvas, "TutorialCanvas", false);
+    auto& tutorialCanvas = Child(canvas, "tutorialCanvas", false);
     auto* tutorialRect = Rect(tutorialCanvas, {}, {}, true);
-    auto& pointer = Child(tutorialCanvas, "Pointer");
+    auto& pointer = Child(tutorialCanvas, "pointerImage");
     Rect(pointer, {0.5f, 0.5f}, {120.0f, 120.0f});
     auto* pointerImage = pointer.AddComponent<engine::Image>();
     pointerImage->raycastTarget = false;
@@ -501,9 +501,9 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     tutorial->pointerImage = pointerImage;
 
     // The skin store's screen, over the game screen.
-    auto& storeCanvas = scene.CreateObject("StoreCanvas");
+    auto& storeCanvas = scene.CreateObject("StoreScreen");
     storeCanvas.AddComponent<engine::Canvas>()->sortingOrder = 5;
-    auto& storePanel = Cover(storeCanvas, "StoreScreen", false);
+    auto& storePanel = Cover(storeCanvas, "panel", false);
     auto* storeScreen = storeCanvas.AddComponent<sdk::StoreScreen>();
     storeScreen->panel = &storePanel;
     screen->shopScreen = &storePanel;
@@ -516,9 +516,9 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     ButtonTo(storePanel, "CloseStore", storeScreen, "Close", {0.5f, 0.15f});
 
     // The black fade of the scene start.
-    auto& fadeCanvas = scene.CreateObject("BlackFadeCanvas");
+    auto& fadeCanvas = scene.CreateObject("blackFadeCanvas");
     fadeCanvas.AddComponent<engine::Canvas>()->sortingOrder = 50;
-    auto& fade = Cover(fadeCanvas, "BlackFadePanel", true);
+    auto& fade = Cover(fadeCanvas, "blackFadePanel", true);
     auto* ui = scene.CreateObject("UIController").AddComponent<parkingjam::UIController>();
     ui->blackFadeCanvas = &fadeCanvas;
     ui->blackFadePanel = fade.GetComponent<engine::Image>();

@@ -36,7 +36,7 @@ TEST(Touch, TheTutorialLetsOnlyItsCarMoveOnlyTheWayItTeaches) {
     MovableController* second = Puzzle::Car(1);
     EXPECT_TRUE(first->IsInteractable());
     EXPECT_FALSE(second->IsInteractable());
-    EXPECT_TRUE(Puzzle::Shown("TutorialCanvas"));
+    EXPECT_TRUE(Puzzle::Shown("tutorialCanvas"));
 
     puzzle.Swipe(second, {100.0f, 0.0f});  // not this car's turn
     puzzle.Swipe(first, {0.0f, -100.0f});  // not the way taught
@@ -55,7 +55,7 @@ TEST(Touch, TheTutorialLetsOnlyItsCarMoveOnlyTheWayItTeaches) {
     EXPECT_FALSE(TutorialController::Active);
     EXPECT_EQ(TutorialController::CurrentStepId, -1);
     puzzle.world.RunSeconds(0.6f);
-    EXPECT_FALSE(Puzzle::Shown("TutorialCanvas"));
+    EXPECT_FALSE(Puzzle::Shown("tutorialCanvas"));
 }
 
 TEST(Touch, TheFirstTapWaitsForTheStartPanelAndStartsTheLevelOnce) {
@@ -89,8 +89,8 @@ UITouchHandler* Handler() {
 TEST(Touch, AWinStageTapBesideTheButtonCollectsTheCoinsAndPlaysTheNextLevelInPlace) {
     Puzzle puzzle(Database({OneCarLevel(), {5, 6, {{0, 0, 0, 0}, {0, 4, 0, 0}}}}));
     ASSERT_TRUE(WinAndGatherCoins(puzzle));
-    EXPECT_EQ(Puzzle::TextOf("CoinsText"), "+14");
-    EXPECT_TRUE(Puzzle::Shown("GetX3Button"));
+    EXPECT_EQ(Puzzle::TextOf("coinsText"), "+14");
+    EXPECT_TRUE(Puzzle::Shown("getX3Button"));
     auto* controller = GameController::instance.get();
     Handler()->Press({5.0f, 5.0f});
     EXPECT_EQ(GameController::CoinsCount(), 14);  // one car at progress 0
@@ -133,7 +133,7 @@ TEST(Touch, TheWinsCoinsLandOnTheFloorAndAllReachThePanelBeforeItsButtonShows) {
             for (parkingjam::Coin* coin : engine::FindObjectsOfType<parkingjam::Coin>())
                 lowest = std::min(lowest, coin->transform()->position().y);
             if (environment->collectedAmount < environment->winAmountOfCoins)
-                shownEarly = shownEarly || Puzzle::Shown("GetX3Button");
+                shownEarly = shownEarly || Puzzle::Shown("getX3Button");
             return false;
         },
         6.0f);
@@ -141,7 +141,7 @@ TEST(Touch, TheWinsCoinsLandOnTheFloorAndAllReachThePanelBeforeItsButtonShows) {
     EXPECT_FALSE(shownEarly);
     EXPECT_EQ(environment->winAmountOfCoins, 14);
     EXPECT_EQ(environment->collectedAmount, 14);
-    EXPECT_TRUE(Puzzle::Shown("GetX3Button"));
+    EXPECT_TRUE(Puzzle::Shown("getX3Button"));
     EXPECT_EQ(GameController::CoinsCount(), 0);  // credited only by a tap or the x3 button
 }
 
