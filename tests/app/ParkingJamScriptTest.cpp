@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,20 @@ TEST_F(ParkingJamExecutable, AStoredLevelIdPicksTheLevelPlayed) {
     const auto run = Game({"--scene", "ParkingJam", "--seconds", "2.5"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr(" log started_lvl_pj_5\n"));
+}
+
+TEST_F(ParkingJamExecutable, SkinsChosenInTheStoreScreenAreKeptInItsFileForTheNextStart) {
+    const auto choose = Play(
+        "wait 3\nclick ShopButton\nclick Select1\nclick Select11\nclick CloseStore\n"
+        "expect inactive StoreScreen/panel\n",
+        {"--scene", "ParkingJam"});
+    ASSERT_EQ(choose.exitCode, 0) << choose.err;
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "StoreData.dat"));
+    const auto again = Play("wait 3\ntap TouchHandler\nwait 1.5\nexpect pref settings_CarSkinID 1\n",
+                            {"--scene", "ParkingJam"});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out.find("using the default products"), std::string::npos);
+    EXPECT_EQ(Pref("settings_EnvironmentSkinID"), "11\n");
 }
 
 TEST_F(ParkingJamExecutable, TouchVerbsCheckTheirLinesAndTheirTargets) {
