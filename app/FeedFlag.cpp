@@ -20,7 +20,7 @@ const bool feedUrlReset = engine::Statics::Register([] { feedUrl.clear(); });
 void FeedFlag::Declare(CLI::App& group) {
     group.add_option("--feed-url", feedUrl, "Base address of the cross-promotion feed (http:// or https://)")
         ->type_name("URL")
-        ->check(CLI::Validator(
+        ->transform(CLI::Validator(
             [](std::string& value) -> std::string {
                 if (!FeedAddress::IsWebAddress(value)) return "not an http:// or https:// address: " + value;
                 if (value.back() != '/') value += '/';
