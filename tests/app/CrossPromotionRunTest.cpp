@@ -60,13 +60,14 @@ protected:
         }
     }
 
-    // Runs the game on the feed with the script (a file path, or the lines of one).
-    GameProcess::Result Run(const std::string& script, bool withFeed = true) const {
+    // Runs the game with the script (a file path, or the lines of one), on `feed` unless it is empty.
+    GameProcess::Result Run(const std::string& script, std::vector<std::string> extra = {}) const {
         const std::string path =
             script.find('\n') == std::string::npos ? script : files.Write("test.play", script).string();
         std::vector<std::string> args = {"--data-dir", data.path().string(), "--seed",
                                          kSeed,        "--script",           path};
-        if (withFeed) args.insert(args.end(), {"--feed-url", server.Url("/")});
+        if (!feed.empty()) args.insert(args.end(), {"--feed-url", feed});
+        args.insert(args.end(), extra.begin(), extra.end());
         return GameProcess::Run(args);
     }
     void Answer(const std::string& file, int status, const std::string& body) {
@@ -82,6 +83,7 @@ protected:
     }
 
     LoopbackServer server;
+    std::string feed = server.Url("/");
     TempDir data;
     TempDir files;
 };
@@ -113,6 +115,7 @@ TEST_F(CrossPromotionRun, TheScriptShowsTheFeedInTheMenuAndOnlyTheManagerFetches
 }
 
 TEST_F(CrossPromotionRun, StorePagesThatAre404sOpenNothingAndEachActivationAsksOnceForItsPage) {
+    feed = server.Url("");  // the final slash is added
     Answer("PsURL.txt", 404, "https://store.example.com/not-found");
     const auto run = Run(kToMenu +
                          "expect picture CPTile1 48x48\nexpect picture CPTile2 24x72\n"
@@ -162,14 +165,20 @@ TEST_F(CrossPromotionRun, ClassicRemoveAdsHidesTheTilesAndTheServerSeesOnlyTheMa
     EXPECT_EQ(server.Requests().size(), 12u);
 }
 
-TEST_F(CrossPromotionRun, WithoutAFeedSettingNothingIsFetchedAndTheTilesStayEmpty) {
-    const auto run = Run(kToMenu +
-                             "expect picture CPTile1 none\nexpect picture CPTile2 none\n"
-                             "expect inactive MenuCanvas/Menu/MainMenu/CPTile1/AdBadge\nexpect no-url\n",
-                         /*withFeed=*/false);
+TEST_F(CrossPromotionRun, WithoutAFeedSettingOrAManagerNothingIsFetchedAndTheTilesStayEmpty) {
+    const std::string empty =
+        "expect picture CPTile1 none\nexpect picture CPTile2 none\n"
+        "expect inactive MenuCanvas/Menu/MainMenu/CPTile1/AdBadge\nexpect no-url\n";
+    feed.clear();
+    const auto run = Run(kToMenu + empty);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(server.Requests().empty());
     EXPECT_THAT(run.out, Not(HasSubstr(" error ")));
+
+    // Straight into the menu, the start-up scene's manager never existed.
+    feed = server.Url("/");
+    const auto menu = Run("wait 1\n" + empty, {"--scene", "Menu"});
+    ASSERT_EQ(menu.exitCode, 0) << menu.err;
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(CrossPromotionRun, ABadFeedAddressOrPictureSizeIsBadInput) {
