@@ -28,9 +28,9 @@ using testing_support::LoopbackServer;
 
 class CrossPromotionTiles : public CrossPromotionTest {
 protected:
-    /// A manager that fetched the whole feed.
-    VelmoCPManager* FetchedManager() {
-        ServeFeed();
+    /// A manager that fetched the feed (served whole first, unless `serve` is false).
+    VelmoCPManager* FetchedManager(bool serve = true) {
+        if (serve) ServeFeed();
         VelmoCPManager* manager = MakeManager();
         Settle();
         return manager;
@@ -70,13 +70,6 @@ TEST_F(CrossPromotionTiles, ATileDownloadsWhatIsMissingAndFillsTheCacheForTheNex
     ShowCP* first = MakeTile("CPTile1");
     EXPECT_EQ(first->CpID, 0);
     EXPECT_FALSE(Shown(*first));
-    // Pressed before its store page has arrived: nothing opens.
-    engine::GameObject* object = first->gameObject();
-    object->GetComponent<engine::Button>()->interactable = true;
-    Press(*first);
-    EXPECT_THAT(engine::Application::openedUrls, IsEmpty());
-    object->GetComponent<engine::Button>()->interactable = false;
-
     Settle();
     EXPECT_EQ(Requests().size() - before, 3u) << "the image address, the image and the store page";
     EXPECT_THAT(RequestsEndingWith(".png"), ElementsAre(ImagePath(0)));
@@ -94,6 +87,27 @@ TEST_F(CrossPromotionTiles, ATileDownloadsWhatIsMissingAndFillsTheCacheForTheNex
     EXPECT_EQ(second->link, kSlots[0].storePage);
     world.RunFrames(5);
     EXPECT_EQ(Requests().size(), filled);
+}
+
+TEST_F(CrossPromotionTiles, APressBeforeTheStorePageArrivesOpensNothing) {
+    // The start-up fetch got the picture but not the store page.
+    ServeFeed();
+    Serve(FilePath(0, "PsURL.txt"), 404, "");
+    VelmoCPManager* manager = FetchedManager(/*serve=*/false);
+    manager->_links.resize(1);
+    ASSERT_EQ(manager->_links[0].GitHublink, "");
+    Serve(FilePath(0, "PsURL.txt"), 200, kSlots[0].storePage);
+    const std::size_t before = Requests().size();
+
+    ShowCP* tile = MakeTile("CPTile1");
+    ASSERT_TRUE(Shown(*tile)) << "the cached picture shows at once";
+    Press(*tile);
+    EXPECT_THAT(engine::Application::openedUrls, IsEmpty());
+    Settle();
+    EXPECT_EQ(RequestsEndingWith("PsURL.txt").back(), FilePath(0, "PsURL.txt"));
+    EXPECT_EQ(Requests().size() - before, 1u) << "one request, for the store page";
+    Press(*tile);
+    EXPECT_THAT(engine::Application::openedUrls, ElementsAre(kSlots[0].storePage));
 }
 
 TEST_F(CrossPromotionTiles, ATileUsesOnlyUsableAnswersForItsSlot) {

@@ -8,9 +8,9 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/WebRequest.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PngFile.h"
+#include "tests/support/TestWorld.h"
 
 using engine::WebRequest;
 using Result = engine::WebRequest::Result;
