@@ -1,7 +1,9 @@
 #include "app/Extensions.h"
 
 #include "app/CommandLine.h"
+#include "app/CrossPromotionActions.h"
 #include "app/DriveActions.h"
+#include "app/FeedFlag.h"
 #include "content/services/ServiceFlags.h"
 #include "sdk/purchase/StoreFlag.h"
 
@@ -15,6 +17,8 @@ void Extensions::RegisterAll() {
     RegisterDriveActions();
     CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
+    RegisterCrossPromotionActions();
+    CommandLine::AddExtension("Feed", FeedFlag::Declare, FeedFlag::Apply);
 }
 
 }  // namespace app
