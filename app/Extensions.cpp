@@ -1,6 +1,8 @@
 #include "app/Extensions.h"
 
+#include "app/ClockActions.h"
 #include "app/CommandLine.h"
+#include "app/CultureFlag.h"
 #include "app/DriveActions.h"
 #include "content/services/ServiceFlags.h"
 #include "sdk/purchase/StoreFlag.h"
@@ -15,6 +17,8 @@ void Extensions::RegisterAll() {
     RegisterDriveActions();
     CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
+    ClockActions::Register();
+    CommandLine::AddExtension("Culture", CultureFlag::Declare, CultureFlag::Apply);
 }
 
 }  // namespace app
