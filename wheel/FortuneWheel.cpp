@@ -148,7 +148,11 @@ void FortuneWheel::Awake() {
         wheelParts[i]->transform()->SetLocalEulerAngles(
             {0.0f, 0.0f, -static_cast<float>(i) * anglePerReward});
 
-    if (lightsParent) lightObjs = lightsParent->GetComponentsInChildren<DotLight>();
+    // The wheel is made while its panel is being shown, before the lamps count as active in the hierarchy:
+    // the lamps are those the scene left switched on.
+    if (lightsParent)
+        for (DotLight* lamp : lightsParent->GetComponentsInChildren<DotLight>(true))
+            if (lamp->gameObject()->activeSelf()) lightObjs.push_back(lamp);
     const int lamps = static_cast<int>(lightObjs.size());
     anglePerLight = lamps > 0 ? static_cast<float>(360 / lamps) : 0.0f;
     for (int i = 0; i < lamps; ++i) {
@@ -270,13 +274,14 @@ void FortuneWheel::StartSpin() {
     if (config) config->DrawSpin();
     const int turns = config ? config->speedMultiplier : 0;
     const float time = config ? static_cast<float>(config->duration) : 0.0f;
-    spinning = true;
-    StartCoroutine(
-        RotateWheel(time, anglePerReward * static_cast<float>(k) + static_cast<float>(turns) * 360.0f));
+    const float target = anglePerReward * static_cast<float>(k) + static_cast<float>(turns) * 360.0f;
+    // Set before the routine: hidden, the wheel starts no routine, and its next showing makes this spin.
+    PrepareRotation(time, target);
+    StartCoroutine(RotateWheel(time, target));
     ChangeActiveStateOfArray(ObjectsToTurnOffOnSpin, false);
 }
 
-engine::Routine FortuneWheel::RotateWheel(float time, float maxAngle) {
+void FortuneWheel::PrepareRotation(float time, float maxAngle) {
     spinning = true;
     phase_ = Phase::Turning;
     rotationElapsed_ = 0.0f;
@@ -284,6 +289,10 @@ engine::Routine FortuneWheel::RotateWheel(float time, float maxAngle) {
     rotationTarget_ = maxAngle;
     rotationStart_ = wheelToRotate ? wheelToRotate->eulerAngles().z : 0.0f;
     rotationSpan_ = maxAngle - rotationStart_;
+}
+
+engine::Routine FortuneWheel::RotateWheel(float time, float maxAngle) {
+    PrepareRotation(time, maxAngle);
     co_await ContinueRotation();
 }
 

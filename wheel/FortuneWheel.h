@@ -148,6 +148,7 @@ private:
     engine::Routine SymetricLightMovement(int index);
     engine::Routine LightAnimDuringSpinning(int index);
 
+    void PrepareRotation(float time, float maxAngle);
     void StopSequence();
     void AddCoins(long long amount);
     void GrantPrize(int n);
@@ -165,7 +166,6 @@ private:
     float rotationTarget_ = 0.0f;
     std::optional<int> giftPrize_;  // the gift box's re-roll until it is granted
     bool shownOnce_ = false;
-
 };
 
 }  // namespace Kavrel
