@@ -30,13 +30,13 @@ TEST(WheelPrizes, EachKindGrantsOffersAndMultipliesAsItsRowSays) {
         int segment;
         const char* text;
         int coinsAtStop, coinsMultiplied;  // added to a balance of 1000
-        int spinsAtStop, spinsMultiplied;  // added to 3 free spins
+        int spinsAtStop, spinsMultiplied;  // added to 2 free spins (3 before the spin that used one)
         bool multiply, gift, again, confetti;
         const char* countedTo;  // the panel's text after the multiplier's count
     };
     const Row rows[] = {
         {0, "500", 500, 3000, 0, 0, true, false, false, false, "2,500"},
-        {1, "FREE SPIN", 0, 0, 1, 6, true, false, false, true, "9"},
+        {1, "FREE SPIN", 0, 0, 1, 6, true, false, false, true, "8"},
         {2, "1,000", 1000, 6000, 0, 0, true, false, false, true, "5,000"},
         {3, "10X", 2000, 10000, 0, 0, true, false, false, true, "10,000"},
         {5, "GIFT BOX", 0, 0, 0, 0, false, true, false, true, nullptr},
@@ -47,11 +47,11 @@ TEST(WheelPrizes, EachKindGrantsOffersAndMultipliesAsItsRowSays) {
         WheelFixture f;
         f.Open();
         PlayerPrefs::SetInt(Keys::coins, 1000);
-        PlayerPrefs::SetInt(Keys::TotalFreeSpins, 3);
+        PlayerPrefs::SetInt(Keys::TotalFreeSpins, 2);
         Grant(f, row.segment);
         EXPECT_EQ(f.prizeText->text, row.segment == 3 ? "2,000" : row.text) << "10X counts 0 to 2,000";
         EXPECT_EQ(WheelFixture::StoredCoins(), 1000 + row.coinsAtStop);
-        EXPECT_EQ(WheelFixture::FreeSpins(), 3 + row.spinsAtStop);
+        EXPECT_EQ(WheelFixture::FreeSpins(), 2 + row.spinsAtStop);
         EXPECT_TRUE(f.PanelShown());
         EXPECT_TRUE(f.Shown("CollectBtn"));
         EXPECT_EQ(f.Shown("RewardMultiplyBtn"), row.multiply);
@@ -61,7 +61,7 @@ TEST(WheelPrizes, EachKindGrantsOffersAndMultipliesAsItsRowSays) {
         f.wheel->MultiplyReward();
         f.world.RunSeconds(1.2f);
         EXPECT_EQ(WheelFixture::StoredCoins(), 1000 + row.coinsMultiplied);
-        EXPECT_EQ(WheelFixture::FreeSpins(), 3 + row.spinsMultiplied);
+        EXPECT_EQ(WheelFixture::FreeSpins(), 2 + row.spinsMultiplied);
         if (row.countedTo) {
             EXPECT_EQ(f.prizeText->text, row.countedTo);
         }

@@ -61,6 +61,14 @@ TEST_F(WheelScript, WithoutFreeSpinsVideosPayTheSpinAndTheMultiplier) {
     EXPECT_THAT(run.out, HasSubstr("ad show rewarded-interstitial"));
 }
 
+TEST_F(WheelScript, WithoutFreeSpinsOrAVideoTheSpinButtonDoesNothing) {
+    Set("TotalFreeSpins", "0");
+    const GameRun run =
+        Game("--scene Menu --ads no-fill " + Data() + " --script " + kScripts + "wheel_no_video.play");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, ::testing::Not(HasSubstr("pref TotalFreeSpins=")));
+}
+
 TEST_F(WheelScript, TheHourlySpinComesOnceAndTheNextRunCountsDownInAnotherCulture) {
     const GameRun first = Game("--scene Menu " + Data() + " --script " + kScripts + "wheel_timer.play");
     ASSERT_EQ(first.status, 0) << first.out;
