@@ -20,7 +20,10 @@ void WheelPart::Start() {
 }
 
 void WheelPart::OnTriggerEnter2D(engine::Collider2D*) {
-    if (FortuneWheel* wheel = FortuneWheel::Instance()) wheel->SetSelectedReward(myIndex);
+    // Only a turning wheel selects: showing the panel again makes the resting segment touch the pointer anew,
+    // and that must not replace a gift box's prize that the panel still offers to multiply.
+    FortuneWheel* wheel = FortuneWheel::Instance();
+    if (wheel && wheel->IsSpinning()) wheel->SetSelectedReward(myIndex);
 }
 
 }  // namespace Kavrel

@@ -130,6 +130,29 @@ TEST(WheelGiftBox, TheReRollIsPaidWhateverHappensInTheSecondBefore) {
     }
 }
 
+// Showing the wheel again makes the segment resting under the pointer touch it anew; the prize on offer
+// stays.
+TEST(WheelGiftBox, AReRolledPrizeSurvivesClosingAndReopeningTheWheel) {
+    WheelFixture f;
+    f.Open();
+    f.Spin(5);
+    ASSERT_TRUE(f.RunToPanel());
+    f.world.RunSeconds(1.0f);
+    unsigned seed = 1;  // one that re-rolls the 1,000-coin segment
+    for (engine::Random::InitState(seed); engine::Random::Range(0, 8) != 2;
+         engine::Random::InitState(++seed)) {
+    }
+    engine::Random::InitState(seed);
+    f.wheel->OpenGiftBox();
+    f.world.RunSeconds(2.0f);
+    const int coins = WheelFixture::StoredCoins();
+    f.Close();
+    f.Open();
+    EXPECT_EQ(f.wheel->SelectedReward(), 2);
+    f.wheel->MultiplyReward();
+    EXPECT_EQ(WheelFixture::StoredCoins(), coins + 5000);
+}
+
 TEST(WheelGiftBox, ReRollsDrawBelowTheNumberOfPrizes) {
     WheelFixture f(30, {500, 0, 1000, 0});
     f.Open();
