@@ -1,7 +1,9 @@
 #include "app/Extensions.h"
 
+#include "app/ClockActions.h"
 #include "app/CommandLine.h"
 #include "app/CrossPromotionActions.h"
+#include "app/CultureFlag.h"
 #include "app/DriveActions.h"
 #include "app/FeedFlag.h"
 #include "content/services/ServiceFlags.h"
@@ -19,6 +21,8 @@ void Extensions::RegisterAll() {
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
     RegisterCrossPromotionActions();
     CommandLine::AddExtension("Feed", FeedFlag::Declare, FeedFlag::Apply);
+    ClockActions::Register();
+    CommandLine::AddExtension("Culture", CultureFlag::Declare, CultureFlag::Apply);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "content/frontend/PanelSwitch.h"
 #include "content/frontend/Widgets.h"
 #include "content/services/CrossPromotionContent.h"
+#include "content/wheel/WheelPanelContent.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/TextFormat.h"
@@ -390,6 +391,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildGaragePanel(garagePanel, *menu->MainMenu, *menu);
     BuildSettingsPanel(settingsPanel, *menu);
     BuildDifficultyPanel(canvas, *menu);
+    BuildWheelPanel(canvas, *menu->MainMenu);
 
     GameObject& offer = Panel(canvas, "LevelUnlockEveryThing", false);
     BuildOffer(offer);
