@@ -189,7 +189,7 @@ void GameManagerFreeMode::GameResume() {
 
 void GameManagerFreeMode::Restart() {
     Show(LoadingPanel, true);
-    engine::SceneManager::LoadScene(gameObject()->scene()->buildIndex());
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());
 }
 
 void GameManagerFreeMode::Home() {

@@ -161,6 +161,8 @@ TEST(FreeRoamController, RestartReloadsTheSceneAndHomeLoadsTheMenuBehindTheLoadi
         EXPECT_TRUE(Roam::Shown("LoadingPanel"));
         world.RunFrames(2);
         EXPECT_EQ(roam.controller().multiply, 0);
+        EXPECT_EQ(freeroam::GameManagerFreeMode::instance.get(),
+                  &roam.controller());  // the unloaded one no longer counts
         EXPECT_EQ(SceneManager::GetActiveScene()->name(), "FreeRoamFixture");
         EXPECT_FALSE(Roam::Shown("LoadingPanel"));
     }
