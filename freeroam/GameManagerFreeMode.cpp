@@ -114,7 +114,7 @@ engine::Routine GameManagerFreeMode::ForceUpdateVolume(float volume) {
 }
 
 void GameManagerFreeMode::LoadInterstitial() {
-    if (!adsManager) return;
+    // The manager loads its interstitials itself (at start-up and after each close); nothing to ask here.
 }
 
 void GameManagerFreeMode::ActiveMobile() {}
