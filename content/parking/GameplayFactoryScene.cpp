@@ -67,11 +67,6 @@ constexpr float kBarrierHeight = 1.5f;
 constexpr float kBarrierThickness = 0.4f;
 
 // The six garage cars, in garage order ("selected_car" 0 to 5).
-struct CarModel {
-    const char* name;
-    sdk::CarBuilder::Options options;
-};
-
 sdk::CarBuilder::Options Model(float mass, Vector3 body, float wheelbase, float track) {
     sdk::CarBuilder::Options o;
     o.mass = mass;
@@ -239,6 +234,10 @@ engine::Prefab HitEffectTemplate() {
 }
 
 }  // namespace
+
+std::span<const CarModel> GarageCarModels() {
+    return kCarModels;
+}
 
 std::span<const LevelLayout> GameplayFactoryLayouts() {
     return kLevelLayouts;
