@@ -30,7 +30,8 @@ ScriptParser PlayingCheck(bool wantPlaying) {
         const std::string target = args.Text(0);
         return [target, wantPlaying] {
             const bool playing = SourceOf(target).isPlaying();
-            if (playing != wantPlaying) throw ScriptError::CheckFailed(playing ? "found playing" : "found silent");
+            if (playing != wantPlaying)
+                throw ScriptError::CheckFailed(playing ? "found playing" : "found silent");
             return true;
         };
     };
@@ -46,7 +47,8 @@ void RegisterAudioChecks() {
         const float expected = args.Float(0, "V");
         return [expected] {
             const float found = engine::AudioListener::volume;
-            if (!(std::fabs(found - expected) <= 1e-4f)) throw ScriptError::CheckFailed(fmt::format("found {:g}", found));
+            if (!(std::fabs(found - expected) <= 1e-4f))
+                throw ScriptError::CheckFailed(fmt::format("found {:g}", found));
             return true;
         };
     });

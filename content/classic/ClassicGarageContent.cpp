@@ -16,9 +16,9 @@
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -110,7 +110,8 @@ void BuildSensor(GameObject& root, sdk::CarController& car, const Build& build) 
     GameObject& sensor = Child(root, "Sensor");
     const float top = 0.2f + build.body.y;
     auto* volume = sensor.AddComponent<engine::BoxCollider>(
-        engine::Vector3{build.body.x + 2.0f * kSensorReach, top - kSensorFloor, build.body.z + 2.0f * kSensorReach},
+        engine::Vector3{build.body.x + 2.0f * kSensorReach, top - kSensorFloor,
+                        build.body.z + 2.0f * kSensorReach},
         engine::Vector3{0.0f, 0.5f * (top + kSensorFloor), 0.0f});
     volume->isTrigger = true;
     auto* beeper = sensor.AddComponent<classic::SensorScript>();
@@ -138,7 +139,8 @@ void BuildVehicle(GameObject& root, const std::string& id, const Build& build) {
     options.track = build.track;
     sdk::CarController* car = sdk::CarBuilder::Build(root, options);
     car->SetEnabled(false);
-    if (engine::Transform* body = root.transform()->Find("Colliders/Body")) body->gameObject()->tag = "Player";
+    if (engine::Transform* body = root.transform()->Find("Colliders/Body"))
+        body->gameObject()->tag = "Player";
 
     GameObject& model = Child(root, "Model");
     model.transform()->SetLocalPosition(options.bodyCenter);

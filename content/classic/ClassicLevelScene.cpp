@@ -51,9 +51,9 @@ namespace ui = classic_ui;
 // Stops lie 25 m apart along the road; the road drifts sideways by one of four shapes.
 constexpr float kLeg = 25.0f;
 constexpr std::array<std::array<float, 4>, 4> kShapes = {{
-    {0.0f, 0.0f, 0.0f, 0.0f},    // straight on
-    {3.0f, -3.0f, 3.0f, -3.0f},  // zigzag
-    {2.0f, 4.0f, 6.0f, 6.0f},    // drifting right
+    {0.0f, 0.0f, 0.0f, 0.0f},      // straight on
+    {3.0f, -3.0f, 3.0f, -3.0f},    // zigzag
+    {2.0f, 4.0f, 6.0f, 6.0f},      // drifting right
     {-2.0f, -4.0f, -6.0f, -6.0f},  // drifting left
 }};
 constexpr float kRoadWall = 10.0f;  // the walls along the road, this far to each side
@@ -84,7 +84,8 @@ LevelPlan PlanOf(int index) {
     if (plan.id.rfind("FunMap", 0) == 0) {
         plan.freeMap = true;
         plan.time = 90.0f;
-        for (int k = 0; k < 3; ++k) plan.stops.push_back({{0.0f, 0.0f, kLeg * static_cast<float>(k + 1)}, 270.0f});
+        for (int k = 0; k < 3; ++k)
+            plan.stops.push_back({{0.0f, 0.0f, kLeg * static_cast<float>(k + 1)}, 270.0f});
         return plan;
     }
     constexpr std::array<int, 3> kLives = {0, 3, 2};
@@ -143,7 +144,8 @@ void BuildStop(GameObject& level, const StopPlan& plan, int number, classic::Sta
 
     // The zone, its marker and its cube first, so that the stop finds them when it wakes.
     GameObject& area = scene.CreateObject("Area", &stop);
-    area.AddComponent<engine::BoxCollider>(Vector3{5.0f, 2.5f, 2.6f}, Vector3{0.0f, 1.25f, 0.0f})->isTrigger = true;
+    area.AddComponent<engine::BoxCollider>(Vector3{5.0f, 2.5f, 2.6f}, Vector3{0.0f, 1.25f, 0.0f})->isTrigger =
+        true;
     Draw(area, "Plane", engine::Color(1.0f, 1.0f, 0.0f, 0.4f));
     GameObject& marker = scene.CreateObject("BusStopMarker", &area);
     marker.transform()->SetLocalPosition({0.0f, 3.0f, 0.0f});
@@ -190,12 +192,13 @@ void BuildLevel(GameObject& levels, const LevelPlan& plan, const Shared& shared)
     run->loseScreenGainText = shared.loseGain;
     run->lifetext = shared.lifeText;
 
-    for (std::size_t k = 0; k < plan.stops.size(); ++k) BuildStop(level, plan.stops[k], static_cast<int>(k) + 1, *run);
+    for (std::size_t k = 0; k < plan.stops.size(); ++k)
+        BuildStop(level, plan.stops[k], static_cast<int>(k) + 1, *run);
 
     // A post just behind the start, where the parking sensor hears it, and the walls along the road.
     const float roadEnd = plan.stops.back().position.z + 10.0f;
     GameObject* barriers[] = {
-        &Solid(level, "Barrier1", {0.0f, 0.75f, -2.85f}, {0.4f, 1.5f, 0.4f}),
+        &Solid(level, "Barrier1", {0.0f, 0.75f, -2.65f}, {0.4f, 1.5f, 0.4f}),
         &Solid(level, "Barrier2", {-kRoadWall, 0.5f, 0.5f * roadEnd}, {0.4f, 1.0f, roadEnd + 6.0f}),
         &Solid(level, "Barrier3", {kRoadWall, 0.5f, 0.5f * roadEnd}, {0.4f, 1.0f, roadEnd + 6.0f}),
     };
@@ -208,7 +211,8 @@ void BuildLevel(GameObject& levels, const LevelPlan& plan, const Shared& shared)
 // The ground under a group of levels, named by the comma list of the levels it serves.
 void BuildGround(GameObject& levels, int first, int last) {
     std::string name;
-    for (int i = first; i <= last; ++i) name += (name.empty() ? "" : ",") + GameConfigs::Levels[static_cast<std::size_t>(i)];
+    for (int i = first; i <= last; ++i)
+        name += (name.empty() ? "" : ",") + GameConfigs::Levels[static_cast<std::size_t>(i)];
     GameObject& ground = Solid(levels, name, {0.0f, -0.5f, 60.0f}, {60.0f, 1.0f, 180.0f});
     ground.tag = "mekan";
     ground.SetActive(false);
@@ -230,9 +234,11 @@ GameObject& BuildCamera(engine::Scene& scene) {
 void BuildHud(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared) {
     GameObject& hud = ui::Canvas(scene.CreateObject("HUD"), 0);
     shared.lifeText = &ui::Caption(hud, "LifeText", "", {0.0f, 1.0f}, {160.0f, -60.0f}, {240.0f, 60.0f});
-    engine::Text& clock = ui::Caption(hud, "TimeIndicator", "", {0.5f, 1.0f}, {0.0f, -60.0f}, {240.0f, 60.0f});
+    engine::Text& clock =
+        ui::Caption(hud, "TimeIndicator", "", {0.5f, 1.0f}, {0.0f, -60.0f}, {240.0f, 60.0f});
     clock.gameObject()->AddComponent<classic::TimeIndicator>()->text = &clock;
-    ui::Tap(hud, "PauseButton", &loader, "afterAdPause", {1.0f, 1.0f}, {-90.0f, -70.0f}, {}, {120.0f, 100.0f});
+    ui::Tap(hud, "PauseButton", &loader, "afterAdPause", {1.0f, 1.0f}, {-90.0f, -70.0f}, {},
+            {120.0f, 100.0f});
 
     GameObject& horn = scene.CreateObject("Korna", &hud);
     horn.AddComponent<engine::Image>();
@@ -248,7 +254,8 @@ void BuildHud(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared
     ui::Place(hint, {0.5f, 0.0f}, {0.0f, 160.0f}, {900.0f, 80.0f});
     auto* onFirst = hint.AddComponent<classic::IfLevelIs>();
     onFirst->level = "1";
-    ui::Caption(hint, "HintText", "Stop inside each marked zone", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 80.0f});
+    ui::Caption(hint, "HintText", "Stop inside each marked zone", {0.5f, 0.5f}, {0.0f, 0.0f},
+                {900.0f, 80.0f});
 }
 
 void BuildResults(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared) {
@@ -277,11 +284,12 @@ void BuildResults(engine::Scene& scene, classic::LevelLoader& loader, Shared& sh
         GameObject& holder = scene.CreateObject(std::string("LoseReason_") + name, &lose);
         ui::Stretch(holder);
         holder.AddComponent<classic::LoseReason>()->reason = reason;
-        ui::Caption(holder, name, reason == classic::LoseReason::Reason::lose ? "Too many hits" : "Time is up",
+        ui::Caption(holder, name,
+                    reason == classic::LoseReason::Reason::lose ? "Too many hits" : "Time is up",
                     {0.5f, 0.5f}, {0.0f, 300.0f});
     }
-    GameObject& noPearls = *ui::Caption(lose, "NoPearls", "Not enough pearls", {0.5f, 0.5f}, {0.0f, 100.0f})
-                                .gameObject();
+    GameObject& noPearls =
+        *ui::Caption(lose, "NoPearls", "Not enough pearls", {0.5f, 0.5f}, {0.0f, 100.0f}).gameObject();
     noPearls.SetActive(false);
     engine::Button& resume = ui::Tap(lose, "Continue", nullptr, "", {0.5f, 0.5f}, {-200.0f, -20.0f});
     auto* resumer = resume.gameObject()->AddComponent<classic::LevelResumer>();
@@ -334,7 +342,8 @@ void BuildClassicLevelScene(engine::Scene& scene) {
     BuildGround(levels, 0, 29);
     BuildGround(levels, 30, 69);
     BuildGround(levels, 70, 89);
-    for (int i = 0; i < static_cast<int>(GameConfigs::Levels.size()); ++i) BuildLevel(levels, PlanOf(i), shared);
+    for (int i = 0; i < static_cast<int>(GameConfigs::Levels.size()); ++i)
+        BuildLevel(levels, PlanOf(i), shared);
 }
 
 }  // namespace content

@@ -21,7 +21,8 @@ void BuildClassicLoadingScene(engine::Scene& scene) {
     auto* bar = slider.AddComponent<engine::Slider>();
     bar->interactable = false;
     loader->loadingslider = bar;
-    loader->Loadingtext = ui::Caption(panel, "Loadingtext", "Loading...", {0.5f, 0.5f}, {0.0f, 100.0f}).gameObject();
+    loader->Loadingtext =
+        ui::Caption(panel, "Loadingtext", "Loading...", {0.5f, 0.5f}, {0.0f, 100.0f}).gameObject();
 }
 
 }  // namespace content

@@ -51,8 +51,8 @@ classic::LevelLock& LockButton(GameObject& tab, const std::string& id, int index
     padlock.AddComponent<engine::Image>()->raycastTarget = false;
     ui::Stretch(padlock);
     lock->theLock = &padlock;
-    lock->theNumber = ui::Caption(object, "theNumber", id, {0.5f, 0.5f}, {0.0f, 0.0f}, {kButton, kButton})
-                          .gameObject();
+    lock->theNumber =
+        ui::Caption(object, "theNumber", id, {0.5f, 0.5f}, {0.0f, 0.0f}, {kButton, kButton}).gameObject();
     return *lock;
 }
 
@@ -84,7 +84,8 @@ ClassicLevelGrid BuildClassicLevelGrid(GameObject& canvas) {
         ui::Stretch(**tab);
     }
     for (int i = 0; i < static_cast<int>(GameConfigs::Levels.size()); ++i)
-        grid.locks.push_back(&LockButton(*TabOf(grid, i), GameConfigs::Levels[static_cast<std::size_t>(i)], i));
+        grid.locks.push_back(
+            &LockButton(*TabOf(grid, i), GameConfigs::Levels[static_cast<std::size_t>(i)], i));
     return grid;
 }
 

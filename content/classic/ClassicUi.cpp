@@ -49,8 +49,8 @@ engine::Text& Caption(engine::GameObject& parent, const std::string& name, const
 }
 
 engine::Button& Tap(engine::GameObject& parent, const std::string& name, engine::MonoBehaviour* target,
-                    const std::string& method, engine::Vector2 anchor, engine::Vector2 offset, engine::Arg arg,
-                    engine::Vector2 size) {
+                    const std::string& method, engine::Vector2 anchor, engine::Vector2 offset,
+                    engine::Arg arg, engine::Vector2 size) {
     engine::Button& button = widgets::PlainButton(parent, name);
     if (target) button.onClick.Bind(target, method, std::move(arg));
     Place(*button.gameObject(), anchor, offset, size);

@@ -28,7 +28,8 @@ engine::GameObject& Floor(TestWorld& world) {
 
 engine::GameObject& Spawn(const std::string& id) {
     content::RegisterClassicGarageContent();
-    engine::GameObject* car = engine::Resources::Load(id)->Instantiate({0.0f, 0.0f, 0.0f}, engine::Quaternion::identity());
+    engine::GameObject* car =
+        engine::Resources::Load(id)->Instantiate({0.0f, 0.0f, 0.0f}, engine::Quaternion::identity());
     car->GetComponent<sdk::CarController>()->SetEnabled(true);
     return *car;
 }
