@@ -49,7 +49,8 @@ public:
                                     std::pair{classic::LoseReason::Reason::timesup, "timesup"}}) {
             auto& holder = world.Create(std::string("LoseReason_") + name, lose);
             holder.AddComponent<classic::LoseReason>()->reason = reason;
-            (reason == classic::LoseReason::Reason::lose ? loseChild : timesupChild) = &world.Create(name, &holder);
+            (reason == classic::LoseReason::Reason::lose ? loseChild : timesupChild) =
+                &world.Create(name, &holder);
         }
         win->SetActive(false);
         lose->SetActive(false);
@@ -86,9 +87,12 @@ public:
 
     classic::Database& db() { return classic::Database::Instance(); }
     /// Reports stop i reached, as its zone would.
-    void Reach(int i) { stops[static_cast<std::size_t>(i)]->StopDetected(zones[static_cast<std::size_t>(i)]); }
+    void Reach(int i) {
+        stops[static_cast<std::size_t>(i)]->StopDetected(zones[static_cast<std::size_t>(i)]);
+    }
     bool StopOpen(int i) const {
-        return stops[static_cast<std::size_t>(i)]->gameObject()->activeSelf() && !zones[static_cast<std::size_t>(i)]->closed;
+        return stops[static_cast<std::size_t>(i)]->gameObject()->activeSelf() &&
+               !zones[static_cast<std::size_t>(i)]->closed;
     }
     /// Makes the next hit count however recent the last one was.
     void Hit() {
