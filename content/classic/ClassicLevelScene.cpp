@@ -52,7 +52,7 @@ namespace ui = classic_ui;
 constexpr float kLeg = 25.0f;
 constexpr std::array<std::array<float, 4>, 4> kShapes = {{
     {0.0f, 0.0f, 0.0f, 0.0f},      // straight on
-    {3.0f, -3.0f, 3.0f, -3.0f},    // zigzag
+    {0.0f, 2.0f, 2.0f, 0.0f},      // a lane to the right and back
     {2.0f, 4.0f, 6.0f, 6.0f},      // drifting right
     {-2.0f, -4.0f, -6.0f, -6.0f},  // drifting left
 }};
