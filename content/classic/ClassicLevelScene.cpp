@@ -56,7 +56,7 @@ constexpr std::array<std::array<float, 4>, 4> kShapes = {{
     {2.0f, 4.0f, 6.0f, 6.0f},      // drifting right
     {-2.0f, -4.0f, -6.0f, -6.0f},  // drifting left
 }};
-constexpr float kRoadWall = 10.0f;  // the walls along the road, this far to each side
+constexpr float kRoadWall = 12.0f;  // the walls along the road, this far to each side
 
 struct StopPlan {
     Vector3 position;
