@@ -94,9 +94,25 @@ TEST_F(ClassicContent, ResultScreensAndThePauseTakeATapAndCoverWhatLiesBelow) {
     engine::GameObject* resume = engine::GameObject::Find("Overlay/PausePanel/Resume");
     EXPECT_EQ(TapOn(resume), resume);
 
-    run->SkipLevel();
+    run->Lose();
+    for (const char* path : {"ResultCanvas/loseScreen/Continue", "ResultCanvas/loseScreen/Skip",
+                             "ResultCanvas/loseScreen/Restart", "ResultCanvas/loseScreen/Menu"}) {
+        engine::GameObject* button = engine::GameObject::Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_EQ(engine::EventSystem::RaycastAll(engine::RectTransform::ScreenRectOf(button).center())
+                      .front()
+                      .gameObject,
+                  button)
+            << path;
+    }
+    EXPECT_NE(TapOn(pause), pause);  // covered by the lose screen
+    engine::GameObject* skip = engine::GameObject::Find("ResultCanvas/loseScreen/Skip");
+    EXPECT_EQ(TapOn(skip), skip);
+    EXPECT_TRUE(run->won);
+
     engine::GameObject* next = engine::GameObject::Find("ResultCanvas/winScreen/Next");
     EXPECT_NE(TapOn(pause), pause);  // covered by the win screen
+    EXPECT_TRUE(engine::GameObject::Find("ResultCanvas/winScreen"));
     for (const char* path : {"ResultCanvas/winScreen/Restart", "ResultCanvas/winScreen/Menu",
                              "ResultCanvas/winScreen/DoubleReward"}) {
         engine::GameObject* button = engine::GameObject::Find(path);
