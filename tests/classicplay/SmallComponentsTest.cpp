@@ -239,7 +239,7 @@ TEST(ClassicIndicators, FirstLevelTintsItsImageWhite) {
 }
 
 TEST(ClassicOffers, ShowChanceShowsNeverAtZeroAndAlwaysAtAHundred) {
-    for (const auto [percent, shown] : {std::pair{0.0f, false}, std::pair{100.0f, true}}) {
+    for (const auto& [percent, shown] : {std::pair{0.0f, false}, std::pair{100.0f, true}}) {
         TestWorld world;
         for (int i = 0; i < 20; ++i) {
             GameObject& holder = WithChildren(world, "Offer" + std::to_string(i));
