@@ -1,6 +1,7 @@
 #include "app/Extensions.h"
 
 #include "app/ClockActions.h"
+#include "app/AudioChecks.h"
 #include "app/CommandLine.h"
 #include "app/CrossPromotionActions.h"
 #include "app/CultureFlag.h"
@@ -17,6 +18,7 @@ void Extensions::RegisterAll() {
     registered = true;
     // Service settings and driving verbs join here as their layers arrive.
     RegisterDriveActions();
+    RegisterAudioChecks();
     CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
     RegisterCrossPromotionActions();

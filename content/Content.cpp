@@ -5,6 +5,7 @@
 #include "content/frontend/SplashSceneContent.h"
 #include "content/classic/ClassicGarageContent.h"
 #include "content/freeroam/FreeModeScene.h"
+#include "content/classic/ClassicScenes.h"
 #include "content/parking/GameplayFactoryScene.h"
 #include "engine/SceneManager.h"
 
@@ -19,6 +20,7 @@ void RegisterScenes() {
     engine::SceneManager::AddToBuild("Gameplay_Factory", BuildGameplayFactory);
     engine::SceneManager::AddToBuild(kFreeModeSceneName, BuildFreeModeScene);
     RegisterClassicGarageContent();
+    RegisterClassicScenes();
 }
 
 }  // namespace content
