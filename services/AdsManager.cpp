@@ -15,6 +15,7 @@
 #include "engine/TimeSpan.h"
 #include "sdk/Identifier.h"
 #include "sdk/ads/BannerView.h"
+#include "sdk/ads/FullScreenAd.h"
 #include "sdk/ads/InterstitialAd.h"
 #include "sdk/ads/MobileAds.h"
 #include "sdk/ads/RewardedAd.h"
@@ -121,6 +122,7 @@ void AdsManager::OnDestroy() {
     if (_interstitialAd) _interstitialAd->Destroy();
     if (_RAD) _RAD->Destroy();
     if (_RIAD) _RIAD->Destroy();
+    for (const auto& ad : retired_) ad->Destroy();
 }
 
 void AdsManager::OnActiveSceneChanged() {
@@ -207,8 +209,12 @@ void AdsManager::OnFetchComplete(const sdk::Task<void>& task) {
                 if (!manager) return;
                 Debug::Log(
                     fmt::format("Remote data loaded and ready (last fetch time {0}).", fetchTime.ToString()));
+                // Without a fetched value the switch keeps its default, also while the defaults are still
+                // being stored (a value that is in neither reads false).
+                const sdk::ConfigValue value =
+                    sdk::FirebaseRemoteConfig::DefaultInstance().GetValue(manager->AdsSwitch);
                 manager->AdsController =
-                    sdk::FirebaseRemoteConfig::DefaultInstance().GetValue(manager->AdsSwitch).BooleanValue;
+                    value.Source == sdk::ValueSource::RemoteValue ? value.BooleanValue : true;
                 manager->InitializeAdsSdk();
             });
             return;
@@ -254,8 +260,11 @@ void AdsManager::FirstLoads() {
     if (AdPurchaseStatus::isAdsAvailable()) {
         LoadAd_BannerMedium();
         LoadBannnerRightCondition();
-        if (AppOpenAdController* appOpen = AppOpenAdController::Instance.get()) appOpen->LoadAppOpenAd();
-        Debug::Log("Requested the banner, medium rectangle and app-open loads.");
+        AppOpenAdController* appOpen = AppOpenAdController::Instance.get();
+        if (appOpen) appOpen->LoadAppOpenAd();
+        // The banner loads honour the remote switch, so the line tells only of loads that were made.
+        if (AdsController && appOpen)
+            Debug::Log("Requested the banner, medium rectangle and app-open loads.");
     }
     LoadRewardVideoCondition();
     LoadRewardedIADcondition();
@@ -280,6 +289,23 @@ void AdsManager::ArmTimer() {
     t->customAction = [self] {
         if (AdsManager* manager = self.get()) manager->TurnOffLoading();
     };
+}
+
+void AdsManager::Retire(const std::shared_ptr<sdk::FullScreenAd>& ad) {
+    if (!ad) return;
+    // An ad on screen is the user's: destroying it would swallow its reward and its close.
+    if (ad->IsOnScreen())
+        retired_.push_back(ad);
+    else
+        ad->Destroy();
+}
+
+void AdsManager::FreeIfRetired(const sdk::FullScreenAd* closed) {
+    std::erase_if(retired_, [closed](const std::shared_ptr<sdk::FullScreenAd>& ad) {
+        if (ad.get() != closed) return false;
+        ad->Destroy();
+        return true;
+    });
 }
 
 void AdsManager::MarkAppOpenHeldBack() {
@@ -492,7 +518,7 @@ void AdsManager::LoadIADcondition() {
 
 void AdsManager::LoadInterstitialAd(const std::string& adUnitID) {
     if (_interstitialAd) {
-        _interstitialAd->Destroy();
+        Retire(_interstitialAd);
         _interstitialAd.reset();
     }
     Debug::Log("Loading the interstitial ad.");
@@ -519,8 +545,9 @@ void AdsManager::OnInterstitialLoaded(const std::string& unit, std::shared_ptr<s
     }
     Debug::Log("Ad loaded successfully with ID: " + Identifier::Mask(unit));
     // Two loads in flight: the one that completes last is kept, and the one it replaces is freed.
-    if (_interstitialAd && _interstitialAd != ad) _interstitialAd->Destroy();
+    if (_interstitialAd && _interstitialAd != ad) Retire(_interstitialAd);
     _interstitialAd = ad;
+    const sdk::FullScreenAd* self = ad.get();
     ad->OnAdPaid += Handover::ToMainThread<sdk::AdValue>(this, [](AdsManager& m, const sdk::AdValue& value) {
         m.TrackAdImpression(value, m.ADMOB_IDS.LowAdID, "INTERSTITIAL");
     });
@@ -530,8 +557,9 @@ void AdsManager::OnInterstitialLoaded(const std::string& unit, std::shared_ptr<s
         this, [](AdsManager& m) { m.TrackAdClick(m.ADMOB_IDS.LowAdID, "INTERSTITIAL"); });
     ad->OnAdFullScreenContentOpened += Handover::ToMainThread<>(
         this, [](AdsManager&) { Debug::Log("Interstitial ad full screen content opened."); });
-    ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [](AdsManager& m) {
+    ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [self](AdsManager& m) {
         Debug::Log("Interstitial ad full screen content closed.");
+        m.FreeIfRetired(self);
         m.LoadIADcondition();
         m.ArmTimer();
     });
@@ -560,22 +588,29 @@ bool AdsManager::IsShowBothRADsReady() const {
 }
 
 void AdsManager::ShowRAD(RewardAfterAd rewardAfterAd) {
-    notifyReward = std::move(rewardAfterAd);
+    notifyReward = rewardAfterAd;
+    const int request = ++rewardRequests_;
     if (!IsRewardedAdReady()) return;
     if (LoggingEnabled) Debug::Log("Showing rewarded ad.");
     MarkAppOpenHeldBack();
     if (engine::GameObject* panel = LoadingPanel.get()) panel->SetActive(true);
+    // The video carries the reward it was shown for: a request made while it plays stores another.
     _RAD->Show(Handover::ToMainThread<sdk::Reward>(
-        this, [](AdsManager& m, const sdk::Reward&) { m.OnRewardEarned(); }));
+        this, [reward = std::move(rewardAfterAd), request](AdsManager& m, const sdk::Reward&) {
+            m.OnRewardEarned(reward, request);
+        }));
 }
 
 void AdsManager::ShowRIAD(RewardAfterAd _RewardafterAd) {
-    notifyReward = std::move(_RewardafterAd);
+    notifyReward = _RewardafterAd;
+    const int request = ++rewardRequests_;
     if (!IsRewardedInterstitialAdReady()) return;
     MarkAppOpenHeldBack();
     if (engine::GameObject* panel = LoadingPanel.get()) panel->SetActive(true);
     _RIAD->Show(Handover::ToMainThread<sdk::Reward>(
-        this, [](AdsManager& m, const sdk::Reward&) { m.OnRewardEarned(); }));
+        this, [reward = std::move(_RewardafterAd), request](AdsManager& m, const sdk::Reward&) {
+            m.OnRewardEarned(reward, request);
+        }));
 }
 
 void AdsManager::ShowRad() {
@@ -594,18 +629,21 @@ bool AdsManager::IsRewardedInterstitialAdReady() const {
     return _RIAD && _RIAD->CanShowAd();
 }
 
-void AdsManager::OnRewardEarned() {
+void AdsManager::OnRewardEarned(RewardAfterAd reward, int request) {
+    ++pendingGrants_;
     if (engine::GameObject* window = RewardWindow.get()) window->SetActive(true);
-    StartCoroutine(GrantReward());
+    StartCoroutine(GrantReward(std::move(reward), request));
 }
 
-engine::Routine AdsManager::GrantReward() {
+engine::Routine AdsManager::GrantReward(RewardAfterAd reward, int request) {
     co_await engine::WaitForSeconds(1.0f);
     if (LoggingEnabled) Debug::Log("Granting the reward.");
-    // Taken before it runs: a reward that asks for another video stores that video's reward, which must stay.
-    const RewardAfterAd reward = std::move(notifyReward);
-    notifyReward = nullptr;
+    // Cleared before it runs: a reward that asks for another video stores that video's reward, which must
+    // stay; so must the reward of a newer request.
+    if (request == rewardRequests_) notifyReward = nullptr;
+    --pendingGrants_;
     reward();
+    if (pendingGrants_ > 0) co_return;
     if (engine::GameObject* window = RewardWindow.get()) window->SetActive(false);
 }
 
@@ -658,8 +696,9 @@ void AdsManager::OnRewardedLoaded(const std::string& unit, std::shared_ptr<sdk::
         return;
     }
     Debug::Log("Rewarded ad loaded successfully with ID: " + Identifier::Mask(unit));
-    if (_RAD && _RAD != ad) _RAD->Destroy();
+    if (_RAD && _RAD != ad) Retire(_RAD);
     _RAD = ad;
+    const sdk::FullScreenAd* self = ad.get();
     ad->OnAdPaid += Handover::ToMainThread<sdk::AdValue>(this, [](AdsManager& m, const sdk::AdValue& value) {
         m.TrackAdImpression(value, m.ADMOB_IDS.LowRADAdID, "REWARDED");
     });
@@ -673,8 +712,9 @@ void AdsManager::OnRewardedLoaded(const std::string& unit, std::shared_ptr<sdk::
         if (m.LoggingEnabled) Debug::Log("Rewarded ad was clicked.");
         m.TrackAdClick(m.ADMOB_IDS.LowRADAdID, "REWARDED");
     });
-    ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [](AdsManager& m) {
+    ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [self](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded ad full screen content closed.");
+        m.FreeIfRetired(self);
         m.ArmTimer();
         m.LoadRewardVideoCondition();
     });
@@ -694,8 +734,9 @@ void AdsManager::OnRewardedInterstitialLoaded(const std::string& unit,
         return;
     }
     Debug::Log("Rewarded Interstitial ad loaded successfully with ID: " + Identifier::Mask(unit));
-    if (_RIAD && _RIAD != ad) _RIAD->Destroy();
+    if (_RIAD && _RIAD != ad) Retire(_RIAD);
     _RIAD = ad;
+    const sdk::FullScreenAd* self = ad.get();
     ad->OnAdPaid += Handover::ToMainThread<sdk::AdValue>(this, [](AdsManager& m, const sdk::AdValue& value) {
         if (m.LoggingEnabled)
             Debug::Log(
@@ -712,8 +753,9 @@ void AdsManager::OnRewardedInterstitialLoaded(const std::string& unit,
         if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad was clicked.");
         m.TrackAdClick(m.ADMOB_IDS.LowIRADAdID, "REWARDED_INTERSTITIAL");
     });
-    ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [](AdsManager& m) {
+    ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [self](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad full screen content closed.");
+        m.FreeIfRetired(self);
         m.ArmTimer();
         m.LoadRewardedIADcondition();
     });
@@ -728,7 +770,7 @@ void AdsManager::OnRewardedInterstitialLoaded(const std::string& unit,
 void AdsManager::DestroyRAD() {
     if (!_RAD) return;
     if (LoggingEnabled) Debug::Log("Destroying rewarded ad.");
-    _RAD->Destroy();
+    Retire(_RAD);
     ArmTimer();
     _RAD.reset();
 }
@@ -736,7 +778,7 @@ void AdsManager::DestroyRAD() {
 void AdsManager::DestroyRIAD() {
     if (!_RIAD) return;
     if (LoggingEnabled) Debug::Log("Destroying rewarded interstitial ad.");
-    _RIAD->Destroy();
+    Retire(_RIAD);
     ArmTimer();
     _RIAD.reset();
 }
