@@ -50,6 +50,14 @@ void RegisterTestVerbs() {
             return true;
         };
     });
+    app::ScriptActions::Register("test-show", "NAME", [](const app::ScriptArgs& args) -> app::ScriptStep {
+        args.Count(1, 1);
+        const std::string name = args.Text(0);
+        return [name] {
+            engine::SceneManager::FindByNameOrPath(name, true)->SetActive(true);
+            return true;
+        };
+    });
     app::ScriptActions::Register("test-throw", "", [](const app::ScriptArgs&) -> app::ScriptStep {
         return []() -> bool { throw 42; };
     });
@@ -155,6 +163,10 @@ TEST_F(Script, VerbsAndChecksAgainstTheStartupScene) {
          "2: expect log Goodbye: found no log line containing it"},
         {"click StartupScreen", ExitCode::CheckFailed, "1: click StartupScreen: StartupScreen has no Button"},
         {"click Nobody", ExitCode::BadInput, "1: click Nobody: no object 'Nobody' in the loaded scenes"},
+        // A tap lands on what lies on top: a full-screen panel over the button takes it; press still reaches it.
+        {"test-show Curtain\nclick StartButton\nexpect log Hello", ExitCode::CheckFailed,
+         "2: click StartButton: covered by StartupScreen/Curtain"},
+        {"test-show Curtain\npress StartupGreeter.Greet\nexpect pref greeted 1", ExitCode::Done, ""},
         {"test-hide StartButton\nclick StartButton", ExitCode::CheckFailed,
          "2: click StartButton: button StartupScreen/StartButton is inactive"},
         {"test-hide StartupScreen\npress StartupGreeter.Greet", ExitCode::CheckFailed,
