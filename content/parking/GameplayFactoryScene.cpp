@@ -1,6 +1,7 @@
 #include "content/parking/GameplayFactoryScene.h"
 
 #include "content/UiLayout.h"
+#include "content/parking/WarningBlink.h"
 
 #include <algorithm>
 #include <memory>
@@ -272,6 +273,10 @@ void BuildGameplayFactory(engine::Scene& scene) {
     auto* tutorial = controller.AddComponent<parking::TutorialManager>();
     auto rewards = std::make_shared<parking::AllLevelRewards>();
     rewards->GenerateLevelRewards();
+    // The generator's rule carried on to the last level, so that every level won has its row.
+    for (int level = static_cast<int>(rewards->levelRewards.size()) + 1;
+         level <= static_cast<int>(std::size(kLevelLayouts)); ++level)
+        rewards->levelRewards.push_back(parking::AllLevelRewards::RewardByFormula(level));
     manager->rewardSystem = rewards;
 
     // The factory hall shared by every level.
@@ -297,7 +302,10 @@ void BuildGameplayFactory(engine::Scene& scene) {
     hud.collisionsCount = b.Label("CollisionsCount", &canvas, "03");
     hud.warningIcon = &b.Object("WarningIcon", &canvas);
     // The blink animation switches the icon's image on and off; at rest it is off, so hits count.
-    hud.warningIcon->AddComponent<engine::Image>()->SetEnabled(false);
+    auto* warningImage = hud.warningIcon->AddComponent<engine::Image>();
+    warningImage->SetEnabled(false);
+    warningImage->raycastTarget = false;
+    hud.warningIcon->AddComponent<WarningBlink>();
     hud.parkingIcon = &b.Object("parkingIcon", &canvas, false);
     hud.parkingFill = b.Picture("ParkingFillImage", hud.parkingIcon);
     hud.parkingFill->type = engine::Image::Type::Filled;

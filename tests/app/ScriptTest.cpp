@@ -9,9 +9,9 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
-#include "tests/app/StartupFixture.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "tests/app/StartupFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace app_tests {
@@ -163,7 +163,8 @@ TEST_F(Script, VerbsAndChecksAgainstTheStartupScene) {
          "2: expect log Goodbye: found no log line containing it"},
         {"click StartupScreen", ExitCode::CheckFailed, "1: click StartupScreen: StartupScreen has no Button"},
         {"click Nobody", ExitCode::BadInput, "1: click Nobody: no object 'Nobody' in the loaded scenes"},
-        // A tap lands on what lies on top: a full-screen panel over the button takes it; press still reaches it.
+        // A tap lands on what lies on top: a full-screen panel over the button takes it; press still reaches
+        // it.
         {"test-show Curtain\nclick StartButton\nexpect log Hello", ExitCode::CheckFailed,
          "2: click StartButton: covered by StartupScreen/Curtain"},
         {"test-show Curtain\npress StartupGreeter.Greet\nexpect pref greeted 1", ExitCode::Done, ""},
