@@ -1,6 +1,7 @@
 #include "content/classic/ClassicGarageContent.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "classic/data/MaterialLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "engine/Ref.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -73,6 +75,14 @@ engine::Button& ButtonOn(GameObject& parent, const std::string& name, classic::M
     return *button;
 }
 
+// After the button's own operation, shows these controls again (the editor's SetActive binding).
+void ShowAfterClick(engine::Button& button, std::initializer_list<GameObject*> controls) {
+    for (GameObject* control : controls)
+        button.onClick.AddListener([shown = engine::Ref<GameObject>(control)] {
+            if (shown) shown->SetActive(true);
+        });
+}
+
 // A template's model: a body drawn with the vehicle's first paint; the garage only needs it to stand there.
 void BuildVehicle(GameObject& root, const std::string& id) {
     root.AddComponent<classic::MaterialLoader>();
@@ -135,8 +145,13 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     garage.SelectButton = ButtonOn(panel, "Select", garage, "Select").gameObject();
     garage.BuyButton = ButtonOn(panel, "Buy", garage, "Buy").gameObject();
     ButtonOn(panel, "Back", garage, "Back");
-    garage.ChangeColor = ButtonOn(panel, "ChangeColor", garage, "ShowColors").gameObject();
-    garage.ChangeTexture = ButtonOn(panel, "ChangeTexture", garage, "ShowTextures").gameObject();
+    engine::Button& changeColor = ButtonOn(panel, "ChangeColor", garage, "ShowColors");
+    engine::Button& changeTexture = ButtonOn(panel, "ChangeTexture", garage, "ShowTextures");
+    garage.ChangeColor = changeColor.gameObject();
+    garage.ChangeTexture = changeTexture.gameObject();
+    // Opening one kind of material keeps the way to the other open.
+    ShowAfterClick(changeColor, {garage.ChangeTexture});
+    ShowAfterClick(changeTexture, {garage.ChangeColor});
 
     GameObject& special = *Label(panel, "SpecialCarText", "Not for sale").gameObject();
     special.SetActive(false);
@@ -150,6 +165,11 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
 
     GameObject& noMoney = Child(panel, "NoMoney");
     Label(noMoney, "Message", "Not enough money");
+    engine::Button& dismiss = *Child(noMoney, "OkButton").AddComponent<engine::Button>();
+    dismiss.gameObject()->AddComponent<engine::Image>();
+    dismiss.onClick.AddListener([notice = engine::Ref<GameObject>(&noMoney)] {
+        if (notice) notice->SetActive(false);
+    });
     noMoney.SetActive(false);
     garage.nomoney = &noMoney;
 
@@ -158,6 +178,9 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     garage.accBars = &Bars(panel, "AccBars", &Statistics::acceleration);
     garage.controlBars = &Bars(panel, "ControlBars", &Statistics::control);
     garage.MaterialPanel = &MaterialChoices(panel, garage);
+    // A preview hides both controls while its price is up; the choices bring them back beside it.
+    for (engine::Button* choice : garage.MaterialPanel->GetComponentsInChildren<engine::Button>(true))
+        ShowAfterClick(*choice, {garage.ChangeColor, garage.ChangeTexture});
 
     panel.SetActive(true);
     return garage;
