@@ -8,6 +8,7 @@
 #include "classic/data/GameConfigs.h"
 #include "classic/data/Marketing.h"
 #include "classic/data/MaterialLoader.h"
+#include "content/UiLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
@@ -56,11 +57,14 @@ const std::array<engine::Color, 5> kPaints = {engine::Color::white(), engine::Co
 constexpr int kTextureCount = 3;
 
 GameObject& Child(GameObject& parent, const std::string& name) {
-    return parent.scene()->CreateObject(name, &parent);
+    GameObject& child = parent.scene()->CreateObject(name, &parent);
+    ui_layout::FitToParent(child, parent);
+    return child;
 }
 
 engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text) {
     auto* label = Child(parent, name).AddComponent<engine::Text>();
+    label->raycastTarget = false;
     label->text = text;
     label->fontSize = 28;
     return *label;
@@ -72,6 +76,7 @@ engine::Button& ButtonOn(GameObject& parent, const std::string& name, classic::M
     object.AddComponent<engine::Image>();
     auto* button = object.AddComponent<engine::Button>();
     button->onClick.Bind(&garage, method, std::move(arg));
+    ui_layout::PlaceButton(object);
     return *button;
 }
 
@@ -98,6 +103,7 @@ engine::Transform& Bars(GameObject& parent, const std::string& name, float Stati
     GameObject& bars = Child(parent, name);
     for (std::size_t i = 0; i < GameConfigs::Busses.size(); ++i) {
         auto* bar = Child(bars, GameConfigs::Busses[i]).AddComponent<engine::Image>();
+        bar->raycastTarget = false;
         bar->type = engine::Image::Type::Filled;
         bar->fillMethod = engine::Image::FillMethod::Horizontal;
         bar->SetFillAmount(kStatistics[i].*value);
@@ -161,12 +167,18 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     garage.PriceText = &Label(priceBox, "Price", "");
     garage.GoldIcon = Child(priceBox, "GoldIcon").AddComponent<engine::Image>()->gameObject();
     garage.PearlIcon = Child(priceBox, "PearlIcon").AddComponent<engine::Image>()->gameObject();
+    ui_layout::Decorative(*garage.GoldIcon);
+    ui_layout::Decorative(*garage.PearlIcon);
     garage.PearlIcon->SetActive(false);
 
     GameObject& noMoney = Child(panel, "NoMoney");
+    // A notice over the garage: it takes the taps until it is dismissed.
+    noMoney.AddComponent<engine::Image>()->raycastTarget = true;
     Label(noMoney, "Message", "Not enough money");
-    engine::Button& dismiss = *Child(noMoney, "OkButton").AddComponent<engine::Button>();
-    dismiss.gameObject()->AddComponent<engine::Image>();
+    GameObject& ok = Child(noMoney, "OkButton");
+    ok.AddComponent<engine::Image>();
+    engine::Button& dismiss = *ok.AddComponent<engine::Button>();
+    ui_layout::PlaceButton(ok);
     dismiss.onClick.AddListener([notice = engine::Ref<GameObject>(&noMoney)] {
         if (notice) notice->SetActive(false);
     });

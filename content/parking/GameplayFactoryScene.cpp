@@ -1,14 +1,13 @@
 #include "content/parking/GameplayFactoryScene.h"
 
-#include "content/UiLayout.h"
-#include "content/parking/WarningBlink.h"
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/UiLayout.h"
+#include "content/parking/WarningBlink.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
