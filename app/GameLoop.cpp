@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -148,6 +149,7 @@ ExitCode GameLoop::Play() {
         throw ScriptError::BadInput(e.what());
     }
     StopSignals signals;
+    const double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
     if (firstScene != engine::SceneManager::NameOfBuildIndex(0)) {
         // A run that skips the start-up scenes still has what they leave behind: the advertising manager and
         // its services, started as far as they are by the time a player could reach this scene.
@@ -156,7 +158,7 @@ ExitCode GameLoop::Play() {
             10.0;                            // a start-up that cannot finish (no adapter) is not waited for
         constexpr double kFirstLoads = 1.0;  // the first ads fill after about half a second
         double settledAt = -1.0;
-        while (!stopRequested && engine::Time::realtimeSinceStartup < kStartupLimit) {
+        while (!stopRequested && engine::Time::realtimeSinceStartup < std::min(kStartupLimit, limit)) {
             if (settledAt < 0.0 && content::StartupServicesSettled())
                 settledAt = engine::Time::realtimeSinceStartup;
             if (settledAt >= 0.0 && engine::Time::realtimeSinceStartup >= settledAt + kFirstLoads) break;
@@ -165,7 +167,6 @@ ExitCode GameLoop::Play() {
     }
     engine::SceneManager::LoadSceneNow(firstScene);
 
-    const double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
     const auto frameDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / options_.frameRate));
     auto nextFrame = std::chrono::steady_clock::now();
