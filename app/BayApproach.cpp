@@ -41,7 +41,10 @@ BayApproach::Route BayApproach::Plan(const engine::GameObject& target, const eng
     const engine::Transform& frame = *target.transform();
     const engine::Vector3 goal = frame.position();
     const auto* box = target.GetComponent<engine::BoxCollider>();
-    if (!box || !box->isTrigger) return {{goal}, engine::Vector3::zero()};
+    // Only a parking bay has an open end to come in by; any other target (a stop zone, a checkpoint, a
+    // spot in the open) is driven to straight, whatever its collider.
+    if (!box || !box->isTrigger || !target.CompareTag("Finish_Point"))
+        return {{goal}, engine::Vector3::zero()};
 
     const float halfWidth = 0.5f * box->size.x;
     const float halfLength = 0.5f * box->size.z;

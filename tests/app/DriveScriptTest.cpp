@@ -32,6 +32,7 @@ void BuildDriveFixture(engine::Scene& scene) {
     scene.CreateObject("Waypoint").transform()->SetPosition({-8.0f, 0.0f, 12.0f});
     // A bay 24 m ahead whose open end faces west: it is entered along its heading, to the east.
     engine::GameObject& bay = scene.CreateObject("Bay");
+    bay.tag = "Finish_Point";
     bay.transform()->SetPosition({0.0f, 1.0f, 24.0f});
     bay.transform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
     bay.AddComponent<engine::BoxCollider>(engine::Vector3(3.0f, 2.0f, 6.0f))->isTrigger = true;
