@@ -1,8 +1,13 @@
 #include "app/Extensions.h"
 
+#include "app/ClockActions.h"
+#include "app/AudioChecks.h"
 #include "app/CommandLine.h"
+#include "app/CrossPromotionActions.h"
+#include "app/CultureFlag.h"
 #include "app/DriveActions.h"
 #include "app/TouchActions.h"
+#include "app/FeedFlag.h"
 #include "content/services/ServiceFlags.h"
 #include "sdk/purchase/StoreFlag.h"
 
@@ -15,8 +20,13 @@ void Extensions::RegisterAll() {
     // Service settings and driving verbs join here as their layers arrive.
     RegisterDriveActions();
     RegisterTouchActions();
+    RegisterAudioChecks();
     CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
+    RegisterCrossPromotionActions();
+    CommandLine::AddExtension("Feed", FeedFlag::Declare, FeedFlag::Apply);
+    ClockActions::Register();
+    CommandLine::AddExtension("Culture", CultureFlag::Declare, CultureFlag::Apply);
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include "content/frontend/PrivacySceneContent.h"
 #include "content/frontend/SplashSceneContent.h"
 #include "content/classic/ClassicGarageContent.h"
+#include "content/freeroam/FreeModeScene.h"
+#include "content/classic/ClassicScenes.h"
 #include "content/parking/GameplayFactoryScene.h"
 #include "content/parkingjam/ParkingJamScene.h"
 #include "engine/SceneManager.h"
@@ -17,8 +19,10 @@ void RegisterScenes() {
     engine::SceneManager::AddToBuild(kSplashSceneName, BuildSplashScene);
     engine::SceneManager::AddToBuild(kMenuSceneName, BuildMenuScene);
     engine::SceneManager::AddToBuild("Gameplay_Factory", BuildGameplayFactory);
+    engine::SceneManager::AddToBuild(kFreeModeSceneName, BuildFreeModeScene);
     engine::SceneManager::AddToBuild(kParkingJamSceneName, [](engine::Scene& scene) { BuildParkingJamScene(scene); });
     RegisterClassicGarageContent();
+    RegisterClassicScenes();
 }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 
 #include "content/frontend/PanelSwitch.h"
 #include "content/frontend/Widgets.h"
+#include "content/services/CrossPromotionContent.h"
+#include "content/wheel/WheelPanelContent.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/TextFormat.h"
@@ -76,11 +78,14 @@ constexpr int kDailyRewardCarDay7 = 5;
 // Seconds the cutscene's timeline runs before it hands back to the menu.
 constexpr double kCutsceneSeconds = 8.0;
 const char* const kMoreGamesUrl = "https://parkinggame.example.com/more-games";
+// Where the cross-promotion tiles sit, from the centre of their panel: low on the left and on the right.
+const engine::Vector2 kTileLeft{-400.0f, -250.0f};
+const engine::Vector2 kTileRight{400.0f, -250.0f};
 
 // A selection mark on a button, hidden until its choice is made.
 GameObject& Mark(GameObject& button, const std::string& name) {
     GameObject& mark = Child(button, name, false);
-    mark.AddComponent<engine::Image>();
+    mark.AddComponent<engine::Image>()->raycastTarget = false;
     return mark;
 }
 
@@ -125,6 +130,8 @@ void BuildMainPanel(GameObject& canvas, MenuManager& menu, frontend::InAppScript
     ButtonTo(main, "MoreGamesButton", &menu, "OpenHyperLink", std::string(kMoreGamesUrl))
         .onClick.Bind(&menu, "SendEvent", std::string("more_games_click"));
     ButtonTo(main, "QuitButton", &menu, "QuitGame");
+    BuildCrossPromotionTile(main, "CPTile1", kTileLeft);
+    BuildCrossPromotionTile(main, "CPTile2", kTileRight);
 
     GameObject& store = Child(main, "StoreButtons");
     PurchaseButton(store, "RemoveAdsButton", sdk::PurchaseStore::kRemoveAds, router, "RemoveAdsIAP_Success");
@@ -161,6 +168,7 @@ void BuildLevelPanel(GameObject& levelPanel, GameObject& mainPanel, MenuManager&
     engine::Button& back = widgets::PlainButton(levelPanel, "BackButton");
     widgets::HideOnClick(back, levelPanel);
     widgets::ShowOnClick(back, mainPanel);
+    BuildCrossPromotionTile(levelPanel, "CPTile3", kTileRight);
 }
 
 void BuildDifficultyButtons(GameObject& parent, MenuManager& menu, bool firstRunPanel) {
@@ -289,6 +297,8 @@ void BuildDailyReward(GameObject& root, frontend::RewardTimer& timer, GameObject
     auto* canvas = panelObject.AddComponent<engine::Canvas>();
     canvas->sortingOrder = 10;
     canvas->SetEnabled(false);
+    // A pop-up: its backdrop covers the menu while it is open.
+    panelObject.AddComponent<engine::Image>()->raycastTarget = true;
     timer.rewardPanel = canvas;
     Label(panelObject, "Title", "Daily reward");
     for (int day = 0; day < frontend::RewardTimer::kDays; ++day) {
@@ -379,10 +389,13 @@ void BuildMenuScene(engine::Scene& scene) {
     GameObject& garagePanel = Panel(menuRoot, "GaragePanel", false);
     GameObject& settingsPanel = Panel(menuRoot, "SettingsPanel", false);
     BuildMainPanel(menuRoot, *menu, *router, levelPanel, garagePanel, settingsPanel, *dailyReward);
+    // The main menu lies under the panels it opens, so that an open panel takes the taps.
+    menu->MainMenu->transform()->SetAsFirstSibling();
     BuildLevelPanel(levelPanel, *menu->MainMenu, *menu);
     BuildGaragePanel(garagePanel, *menu->MainMenu, *menu);
     BuildSettingsPanel(settingsPanel, *menu);
     BuildDifficultyPanel(canvas, *menu);
+    BuildWheelPanel(canvas, *menu->MainMenu);
 
     GameObject& offer = Panel(canvas, "LevelUnlockEveryThing", false);
     BuildOffer(offer);

@@ -49,9 +49,9 @@ TEST_F(ParkingJamExecutable, TheScriptPlaysTwoLevelsFromLaunchAndGoesHome) {
 
 TEST_F(ParkingJamExecutable, AStoredLevelIdPicksTheLevelPlayed) {
     ASSERT_EQ(Game({"prefs", "set", "settings_ActualLevelID", "4"}).exitCode, 0);
-    const auto run = Game({"--scene", "ParkingJam", "--seconds", "2.5"});
+    const auto run = Play("wait-until scene ParkingJam\nwait 2.1\nexpect log started_lvl_pj_5\n",
+                          {"--scene", "ParkingJam"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr(" log started_lvl_pj_5\n"));
 }
 
 TEST_F(ParkingJamExecutable, SkinsChosenInTheStoreScreenAreKeptInItsFileForTheNextStart) {
