@@ -159,8 +159,9 @@ void RegisterControls() {
     ScriptActions::Register("pointer", "down|drag|up X Y", [](const ScriptArgs& args) -> ScriptStep {
         args.Count(3, 3);
         const std::string kind = args.OneOf(0, {"down", "drag", "up"});
-        const float x = args.Float(1, "X");
-        const float y = args.Float(2, "Y");
+        constexpr float kMax = ScriptArgs::kMaxScreenPosition;
+        const float x = args.FloatIn(1, -kMax, kMax, "X");
+        const float y = args.FloatIn(2, -kMax, kMax, "Y");
         return [kind, x, y] {
             if (kind == "down")
                 engine::Input::PointerDown(x, y);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/InputEcho.h"
 #include "app/ScriptError.h"
 
 namespace app {
@@ -13,7 +14,7 @@ void ScriptRunner::BeforeFrame() {
     while (!failed_ && next_ < lines.size()) {
         PlayScript::Line& line = lines[next_];
         const std::string where =
-            script_.fileName() + ":" + std::to_string(line.number) + ": " + line.text + ": ";
+            script_.fileName() + ":" + std::to_string(line.number) + ": " + InputEcho::Text(line.text) + ": ";
         try {
             if (!line.step()) return;
         } catch (const ScriptError& e) {
