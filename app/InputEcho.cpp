@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace app {
 
 namespace {
@@ -59,7 +61,9 @@ std::string InputEcho::Text(std::string_view text, std::size_t limit) {
 }
 
 std::string InputEcho::Number(double value) {
-    return fmt::format("{:.7g}", value);
+    // Whole numbers of a readable size in full (10000000, not 1e+07); anything else in six digits at most.
+    if (std::abs(value) < 1e12 && value == std::trunc(value)) return fmt::format("{:.0f}", value);
+    return fmt::format("{:.6g}", value);
 }
 
 }  // namespace app
