@@ -145,8 +145,16 @@ void CommandLine::Declare() {
     del->add_option("KEY", prefs_.key, "The key")->required();
     del->callback([this] { prefs_.action = PrefsRequest::Action::Delete; });
 
-    for (const auto& e : Extensions())
-        if (e.declare) e.declare(*app.add_option_group(e.name));
+    // Each extension's flags go into the main app under a help heading of their own. Not an option group:
+    // CLI11 gives groups an empty name, so an empty argument would be taken for one and never consumed.
+    for (const auto& e : Extensions()) {
+        if (!e.declare) continue;
+        const std::size_t before = app.get_options().size();
+        e.declare(app);
+        std::vector<CLI::Option*> options = app.get_options();
+        for (std::size_t i = before; i < options.size(); ++i)
+            if (options[i]->get_group() == "Options") options[i]->group(e.name);
+    }
 }
 
 std::optional<ExitCode> CommandLine::Parse(int argc, const char* const* argv) {

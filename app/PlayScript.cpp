@@ -149,7 +149,8 @@ PlayScript PlayScript::Parse(const std::string& text, const std::string& fileNam
             if (words.empty()) continue;
             script.lines_.push_back({number, line, ScriptActions::Parse(words)});
         } catch (const ScriptError& e) {
-            throw ScriptError(e.code(), where + InputEcho::Text(line) + ": " + e.what());
+            // The reason may repeat a word of the line: it is escaped and cut like the line itself.
+            throw ScriptError(e.code(), where + InputEcho::Text(line) + ": " + InputEcho::Message(e.what()));
         }
     }
     return script;

@@ -20,13 +20,13 @@ void ScriptRunner::BeforeFrame() {
         } catch (const ScriptError& e) {
             failed_ = true;
             code_ = e.code();
-            error_ = where + e.what();
+            error_ = where + InputEcho::Message(e.what());
             return;
         } catch (const std::exception& e) {
             // Game code that throws from inside a click is the game's fault, not the script's.
             failed_ = true;
             code_ = ExitCode::Failure;
-            error_ = where + "unexpected error: " + e.what();
+            error_ = where + "unexpected error: " + InputEcho::Message(e.what());
             return;
         } catch (...) {
             failed_ = true;
