@@ -152,6 +152,15 @@ TEST_F(EdgeInput, EchoedInputIsCutToAReadableLength) {
     EXPECT_LT(run.err.size(), 400u) << run.err;
 }
 
+TEST_F(EdgeInput, ListingAndGettingLeaveTheFolderByteForByte) {
+    const auto run = Game({"--script", files.Write("accept.play", "click AcceptButton\n").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto before = Snapshot(data.path());
+    EXPECT_EQ(Game({"prefs", "list"}).out, "FirstOpen\tint\t99\n");
+    EXPECT_EQ(Game({"prefs", "get", "FirstOpen"}).out, "99\n");
+    EXPECT_EQ(Snapshot(data.path()), before);
+}
+
 TEST(EdgeInputFolder, AnEmptyDataFolderIsBadInputAndTheDefaultFolderIsNotUsed) {
     TempDir home;
     // The default folder would be below HOME; an empty --data-dir must not fall back to it.
