@@ -1,0 +1,45 @@
+#include "classic/play/LoadScene.h"
+
+#include <algorithm>
+
+#include "classic/play/SceneHelpers.h"
+#include "engine/AsyncOperation.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Statics.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace classic {
+
+std::string LoadScene::SceneName = "1-ASIL BOLUM";
+ENGINE_RESET_STATIC(LoadScene::SceneName, std::string("1-ASIL BOLUM"));
+
+void LoadScene::Methods(engine::MethodTable<LoadScene>& m) {
+    m.Add("ContinueLoadScene", &LoadScene::ContinueLoadScene);
+}
+
+void LoadScene::Start() {
+    StartCoroutine(Loading());
+}
+
+void LoadScene::ContinueLoadScene() {}
+
+engine::Routine LoadScene::Loading() {
+    asyncLoad = engine::SceneManager::LoadSceneAsync(SceneName);
+    if (!asyncLoad) co_return;
+    asyncLoad->allowSceneActivation = false;
+    while (!asyncLoad->isDone) {
+        const float raw = asyncLoad->progress;
+        const float p = std::clamp(raw / 0.9f, 0.0f, 1.0f);
+        SetText(ProgressText.get(), std::to_string(static_cast<int>(p * 100.0f)) + " %");
+        if (engine::Slider* slider = loadingslider.get()) slider->SetValue(p);
+        if (raw >= 0.9f) {
+            SetShown(Loadingtext.get(), false);
+            asyncLoad->allowSceneActivation = true;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+}  // namespace classic

@@ -1,0 +1,39 @@
+#include "classic/play/SceneHelpers.h"
+
+#include "classic/data/GameConfigs.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
+
+namespace classic {
+
+void ShowChildren(engine::GameObject& parent, bool on) {
+    // A copy: switching a child on may run code that adds or removes siblings.
+    const std::vector<engine::Transform*> children = parent.transform()->children();
+    for (engine::Transform* child : children)
+        if (engine::IsAlive(child)) child->gameObject()->SetActive(on);
+}
+
+void SetShown(engine::GameObject* object, bool on) {
+    if (engine::IsAlive(object)) object->SetActive(on);
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (engine::IsAlive(text)) text->text = value;
+}
+
+void SetTextOn(engine::GameObject* object, const std::string& value) {
+    if (engine::IsAlive(object)) SetText(object->GetComponent<engine::Text>(), value);
+}
+
+int LevelRewardAt(int levelIndex) {
+    if (levelIndex < 0 || levelIndex >= static_cast<int>(GameConfigs::LevelReward.size())) return 0;
+    return GameConfigs::LevelReward[static_cast<std::size_t>(levelIndex)];
+}
+
+std::string LoadingLevel() {
+    return engine::PlayerPrefs::GetString("LoadingLevel", "");
+}
+
+}  // namespace classic

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace classic {
+
+/// Switches every direct child of `parent` on or off.
+void ShowChildren(engine::GameObject& parent, bool on);
+/// Switches an object on or off; a missing object is left alone.
+void SetShown(engine::GameObject* object, bool on);
+/// Writes a UI text; a missing one is left alone.
+void SetText(engine::Text* text, const std::string& value);
+/// Writes the first UI text on the object; an object without one is left alone.
+void SetTextOn(engine::GameObject* object, const std::string& value);
+/// The gold table's entry for a catalogue position, or 0 where the table has none (the fun maps, ids not in
+/// the catalogue).
+int LevelRewardAt(int levelIndex);
+/// The level being played: the stored "LoadingLevel".
+std::string LoadingLevel();
+
+}  // namespace classic
