@@ -19,11 +19,11 @@ class LevelMenuController : public engine::MonoBehaviour {
     ENGINE_METHODS(LevelMenuController)
 public:
     // Set by the scene.
-    Marketing* marketing = nullptr;            ///< the garage, for its gold text
-    engine::GameObject* missions = nullptr;    ///< first tab of level buttons
-    engine::GameObject* missions2 = nullptr;   ///< second tab
-    engine::GameObject* missions3 = nullptr;   ///< third tab
-    engine::GameObject* freemode = nullptr;    ///< the free-map tab
+    Marketing* marketing = nullptr;                   ///< the garage, for its gold text
+    engine::GameObject* missions = nullptr;           ///< first tab of level buttons
+    engine::GameObject* missions2 = nullptr;          ///< second tab
+    engine::GameObject* missions3 = nullptr;          ///< third tab
+    engine::GameObject* freemode = nullptr;           ///< the free-map tab
     std::vector<engine::GameObject*> levelButtons;    ///< button i: level i of the catalogue
     std::vector<engine::GameObject*> FreeMapButtons;  ///< button j: free map j of the catalogue
     LevelEngine* levelEngine = nullptr;               ///< opens a bought free map

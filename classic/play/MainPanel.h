@@ -17,18 +17,18 @@ class MainPanel : public engine::MonoBehaviour {
     ENGINE_METHODS(MainPanel)
 public:
     // Set by the scene.
-    engine::UIEvent onNext;                     ///< fired when the panel reopens a mode panel
-    engine::GameObject* menu = nullptr;         ///< the main panel
-    engine::GameObject* exit = nullptr;         ///< the exit question
-    engine::GameObject* settings = nullptr;     ///< the settings panel
-    engine::GameObject* shop = nullptr;         ///< the shop panel
-    engine::GameObject* Hard = nullptr;         ///< mode panel of band 3
-    engine::GameObject* Starter = nullptr;      ///< mode panel of band 1
-    engine::GameObject* Timer = nullptr;        ///< mode panel of band 2
+    engine::UIEvent onNext;                      ///< fired when the panel reopens a mode panel
+    engine::GameObject* menu = nullptr;          ///< the main panel
+    engine::GameObject* exit = nullptr;          ///< the exit question
+    engine::GameObject* settings = nullptr;      ///< the settings panel
+    engine::GameObject* shop = nullptr;          ///< the shop panel
+    engine::GameObject* Hard = nullptr;          ///< mode panel of band 3
+    engine::GameObject* Starter = nullptr;       ///< mode panel of band 1
+    engine::GameObject* Timer = nullptr;         ///< mode panel of band 2
     engine::GameObject* lEVELcOPLETE = nullptr;  ///< a level-complete panel
-    engine::GameObject* ObjAdsWait = nullptr;   ///< an advertisement-wait panel
-    std::string appDetailsAddress;              ///< store page prefix; the app's identifier follows it
-    std::string publisherAddress;               ///< the publisher's store page
+    engine::GameObject* ObjAdsWait = nullptr;    ///< an advertisement-wait panel
+    std::string appDetailsAddress;               ///< store page prefix; the app's identifier follows it
+    std::string publisherAddress;                ///< the publisher's store page
 
     void setting_game();
     void Settings_cancel();

@@ -30,7 +30,8 @@ void MenuController::Methods(engine::MethodTable<MenuController>& m) {
 }
 
 void MenuController::Start() {
-    if (engine::GameObject* camera = engine::GameObject::Find("Main Camera")) menu = camera->GetComponent<Menu>();
+    if (engine::GameObject* camera = engine::GameObject::Find("Main Camera"))
+        menu = camera->GetComponent<Menu>();
     Menus = {mainMenu, garajMenu, levelMenu};
     OpenMainMenu();
     SetDefaults();

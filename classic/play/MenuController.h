@@ -18,15 +18,15 @@ class MenuController : public engine::MonoBehaviour {
     ENGINE_METHODS(MenuController)
 public:
     // Set by the scene.
-    Menu* menu = nullptr;                      ///< found on "Main Camera" at start
-    engine::GameObject* mainMenu = nullptr;    ///< the main panel
-    engine::GameObject* garajMenu = nullptr;   ///< the garage panel
-    engine::GameObject* levelMenu = nullptr;   ///< the level panel (holds the LevelMenuController)
-    float menuOpenTime = 0.0f;                 ///< delay before the main panel shows when opened
-    float menuReturnTime = 0.0f;               ///< delay before the main panel shows on a return
-    float garajOpenTime = 0.0f;                ///< delay before the garage shows
-    float levelOpenTime = 0.0f;                ///< delay before the level panel shows
-    engine::GameObject* ses = nullptr;         ///< the sound button: child "open" is the sound-on picture
+    Menu* menu = nullptr;                       ///< found on "Main Camera" at start
+    engine::GameObject* mainMenu = nullptr;     ///< the main panel
+    engine::GameObject* garajMenu = nullptr;    ///< the garage panel
+    engine::GameObject* levelMenu = nullptr;    ///< the level panel (holds the LevelMenuController)
+    float menuOpenTime = 0.0f;                  ///< delay before the main panel shows when opened
+    float menuReturnTime = 0.0f;                ///< delay before the main panel shows on a return
+    float garajOpenTime = 0.0f;                 ///< delay before the garage shows
+    float levelOpenTime = 0.0f;                 ///< delay before the level panel shows
+    engine::GameObject* ses = nullptr;          ///< the sound button: child "open" is the sound-on picture
     engine::GameObject* firstScreen = nullptr;  ///< the one-time first-run screen
 
     std::vector<engine::GameObject*> Menus;  ///< main, garage, level (built at start)

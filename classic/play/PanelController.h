@@ -25,7 +25,7 @@ public:
     std::string voteAddress;                 ///< the page the vote gift sends the player to (none set)
 
     std::vector<engine::GameObject*> list;  ///< options, about, free gold (filled at start)
-    bool waitforUpdateGoldText = false;      ///< refresh the gold text every frame until it changes
+    bool waitforUpdateGoldText = false;     ///< refresh the gold text every frame until it changes
 
     void Options();
     void About();

@@ -1,6 +1,7 @@
 #include "classic/play/PearlIndicator.h"
 
 #include "classic/data/Database.h"
+#include "engine/GameObject.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/Text.h"
 

@@ -22,10 +22,10 @@ class TestSystem : public engine::MonoBehaviour {
     ENGINE_METHODS(TestSystem)
 public:
     // Set by the scene.
-    int Gold = 0;                            ///< gold of a win, before the store's rate
-    int Pearl = 0;                           ///< pearls of a win, before the store's rate
-    int QuestionCount = 1;                   ///< questions asked per run
-    engine::GameObject* trueMenu = nullptr;  ///< between questions, after a right answer
+    int Gold = 0;                             ///< gold of a win, before the store's rate
+    int Pearl = 0;                            ///< pearls of a win, before the store's rate
+    int QuestionCount = 1;                    ///< questions asked per run
+    engine::GameObject* trueMenu = nullptr;   ///< between questions, after a right answer
     engine::GameObject* falseMenu = nullptr;  ///< after a wrong answer
     engine::GameObject* winMenu = nullptr;    ///< after the last asked question was answered right
     Marketing* market = nullptr;              ///< the garage whose gold text follows a win

@@ -14,7 +14,7 @@ void TestSystemFalseAnswer::Methods(engine::MethodTable<TestSystemFalseAnswer>& 
     m.Add("Click", &TestSystemFalseAnswer::Click);
 }
 
-void TestSystemFalseAnswer::Start() {
+void TestSystemFalseAnswer::Awake() {
     ts = engine::FindObjectOfType<TestSystem>();
     btn = GetComponent<engine::Button>();
     img = GetComponent<engine::Image>();

@@ -1,6 +1,7 @@
 #include "classic/play/TestSystemTrueAnswer.h"
 
 #include "classic/play/TestSystem.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,7 @@ void TestSystemTrueAnswer::Methods(engine::MethodTable<TestSystemTrueAnswer>& m)
     m.Add("Click", &TestSystemTrueAnswer::Click);
 }
 
-void TestSystemTrueAnswer::Start() {
+void TestSystemTrueAnswer::Awake() {
     ts = engine::FindObjectOfType<TestSystem>();
     btn = GetComponent<engine::Button>();
     img = GetComponent<engine::Image>();

@@ -23,7 +23,7 @@ public:
     void Click();
 
 protected:
-    void Start() override;
+    void Awake() override;
 };
 
 }  // namespace classic

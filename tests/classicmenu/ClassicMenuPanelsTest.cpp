@@ -76,11 +76,12 @@ TEST_F(ClassicMenuTest, PanelsShowAfterTheirDelayWithOnlyTheirAnimatorBoolSet) {
         GameObject* MenuController::*panel;
         float delay;
     };
-    for (const Case& c : {Case{&MenuController::OpenGarajMenu, "IsGarajOpen", &MenuController::garajMenu, 1.0f},
-                          Case{&MenuController::OpenLevelMenu, "IsLevelOpen", &MenuController::levelMenu, 1.5f},
-                          Case{&MenuController::ReturnMainMenu, "IsMainMenuOpen", &MenuController::mainMenu, 0.8f},
-                          Case{&MenuController::ReturnMainMenuDirectly, "IsMainMenuOpen", &MenuController::mainMenu,
-                               0.01f}}) {
+    for (const Case& c :
+         {Case{&MenuController::OpenGarajMenu, "IsGarajOpen", &MenuController::garajMenu, 1.0f},
+          Case{&MenuController::OpenLevelMenu, "IsLevelOpen", &MenuController::levelMenu, 1.5f},
+          Case{&MenuController::ReturnMainMenu, "IsMainMenuOpen", &MenuController::mainMenu, 0.8f},
+          Case{&MenuController::ReturnMainMenuDirectly, "IsMainMenuOpen", &MenuController::mainMenu,
+               0.01f}}) {
         (menu.*c.open)();
         for (GameObject* panel : menu.Menus) EXPECT_FALSE(panel->activeSelf()) << c.boolName;
         for (const char* name : {"IsGarajOpen", "IsLevelOpen", "IsMainMenuOpen"}) {

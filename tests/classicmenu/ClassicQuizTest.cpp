@@ -27,7 +27,8 @@ namespace {
 
 class ClassicQuizTest : public ::testing::Test {
 protected:
-    // A quiz of `count` questions, each with one right answer (unless `withRight` is false) and two wrong ones.
+    // A quiz of `count` questions, each with one right answer (unless `withRight` is false) and two wrong
+    // ones.
     TestSystem& Build(int count, int asked, bool withRight = true) {
         GameObject& root = world.Create("Quiz");
         GameObject& quizObject = world.Create("Test", &root);
