@@ -1,5 +1,6 @@
 #include "app/Extensions.h"
 
+#include "app/AudioChecks.h"
 #include "app/CommandLine.h"
 #include "app/DriveActions.h"
 #include "content/services/ServiceFlags.h"
@@ -13,6 +14,7 @@ void Extensions::RegisterAll() {
     registered = true;
     // Service settings and driving verbs join here as their layers arrive.
     RegisterDriveActions();
+    RegisterAudioChecks();
     CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
 }

@@ -7,19 +7,26 @@
 #include "classic/data/GameConfigs.h"
 #include "classic/data/Marketing.h"
 #include "classic/data/MaterialLoader.h"
+#include "classic/play/SensorConnectorForDrivo.h"
+#include "classic/play/SensorScript.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "sdk/vehicle/CarBuilder.h"
+#include "sdk/vehicle/CarController.h"
 
 namespace content {
 
@@ -73,15 +80,76 @@ engine::Button& ButtonOn(GameObject& parent, const std::string& name, classic::M
     return *button;
 }
 
-// A template's model: a body drawn with the vehicle's first paint; the garage only needs it to stand there.
-void BuildVehicle(GameObject& root, const std::string& id) {
+// The body measures of each vehicle, in catalogue order: mass, body box, wheelbase, track.
+struct Build {
+    float mass;
+    engine::Vector3 body;
+    float wheelbase;
+    float track;
+};
+const std::array<Build, 10> kBuilds = {{
+    {1150.0f, {1.75f, 1.3f, 4.0f}, 2.55f, 1.5f},   // golf
+    {1300.0f, {1.8f, 1.3f, 4.2f}, 2.6f, 1.55f},    // subaru
+    {1450.0f, {1.85f, 1.3f, 4.45f}, 2.75f, 1.6f},  // audi sedan
+    {1500.0f, {1.85f, 1.3f, 4.5f}, 2.8f, 1.6f},    // bmw
+    {1550.0f, {1.85f, 1.3f, 4.55f}, 2.8f, 1.6f},   // bmw_2
+    {1600.0f, {1.9f, 1.25f, 4.6f}, 2.8f, 1.6f},    // camaro
+    {2000.0f, {1.95f, 1.6f, 4.6f}, 2.85f, 1.65f},  // range rover
+    {1700.0f, {1.9f, 1.3f, 4.6f}, 2.9f, 1.6f},     // dodge
+    {1650.0f, {1.9f, 1.25f, 4.6f}, 2.8f, 1.6f},    // camaro_modifiyeli
+    {1600.0f, {1.9f, 1.3f, 4.6f}, 2.75f, 1.6f},    // mustang
+}};
+
+// The beeper: gaps below 0.6, 1.2 and 1.8 m sound "Beep1" (closest) to "Beep3", each a looping beep.
+constexpr float kSensorReach = 1.8f;
+constexpr float kSensorFloor = 0.45f;  // the volume's bottom, clear of the ground and kerbs
+constexpr std::array<float, 3> kBeepRates = {0.6f, 1.2f, 1.8f};
+constexpr std::array<float, 3> kBeepLengths = {0.12f, 0.25f, 0.5f};
+
+void BuildSensor(GameObject& root, sdk::CarController& car, const Build& build) {
+    GameObject& sensor = Child(root, "Sensor");
+    const float top = 0.2f + build.body.y;
+    auto* volume = sensor.AddComponent<engine::BoxCollider>(
+        engine::Vector3{build.body.x + 2.0f * kSensorReach, top - kSensorFloor,
+                        build.body.z + 2.0f * kSensorReach},
+        engine::Vector3{0.0f, 0.5f * (top + kSensorFloor), 0.0f});
+    volume->isTrigger = true;
+    auto* beeper = sensor.AddComponent<classic::SensorScript>();
+    beeper->maxdistance = 1.0f;
+    for (std::size_t i = 0; i < kBeepRates.size(); ++i) {
+        GameObject& beep = Child(sensor, "Beep" + std::to_string(i + 1));
+        auto* source = beep.AddComponent<engine::AudioSource>();
+        source->clip = engine::AudioClip::Make("beep" + std::to_string(i + 1), kBeepLengths[i]);
+        source->loop = true;
+        source->playOnAwake = false;
+        beeper->levels.push_back({source, kBeepRates[i]});
+    }
+    sensor.AddComponent<classic::SensorConnectorForDrivo>()->carController = &car;
+}
+
+// A template: the package's standard car (switched off until a level run takes it) with the vehicle's body
+// model drawn in its first paint, the body's collider tagged "Player", and the parking sensor.
+void BuildVehicle(GameObject& root, const std::string& id, const Build& build) {
     root.AddComponent<classic::MaterialLoader>();
-    GameObject& body = Child(root, "Body");
-    body.AddComponent<engine::MeshFilter>(id);
-    auto* renderer = body.AddComponent<engine::MeshRenderer>();
+    sdk::CarBuilder::Options options;
+    options.mass = build.mass;
+    options.bodySize = build.body;
+    options.bodyCenter = {0.0f, 0.2f + 0.5f * build.body.y, 0.0f};  // the floor rides 20 cm over the ground
+    options.wheelbase = build.wheelbase;
+    options.track = build.track;
+    sdk::CarController* car = sdk::CarBuilder::Build(root, options);
+    car->SetEnabled(false);
+    if (engine::Transform* body = root.transform()->Find("Colliders/Body"))
+        body->gameObject()->tag = "Player";
+
+    GameObject& model = Child(root, "Model");
+    model.transform()->SetLocalPosition(options.bodyCenter);
+    model.AddComponent<engine::MeshFilter>(id);
+    auto* renderer = model.AddComponent<engine::MeshRenderer>();
     auto paint = std::make_shared<engine::Material>(id + " paint", "Standard");
     paint->SetColor(kPaints[0]);
     renderer->SetSharedMaterial(paint);
+    BuildSensor(root, *car, build);
 }
 
 engine::Transform& Bars(GameObject& parent, const std::string& name, float Statistics::*value) {
@@ -115,8 +183,12 @@ GameObject& MaterialChoices(GameObject& parent, classic::Marketing& garage) {
 }  // namespace
 
 void RegisterClassicGarageContent() {
-    for (const std::string& id : GameConfigs::Busses)
-        engine::Resources::Register(engine::Prefab(id, [id](GameObject& root) { BuildVehicle(root, id); }));
+    for (std::size_t i = 0; i < GameConfigs::Busses.size(); ++i) {
+        const std::string id = GameConfigs::Busses[i];
+        const Build build = kBuilds[i];
+        engine::Resources::Register(
+            engine::Prefab(id, [id, build](GameObject& root) { BuildVehicle(root, id, build); }));
+    }
 }
 
 classic::Marketing& BuildClassicGarage(GameObject& parent) {
@@ -129,6 +201,10 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     platform.transform()->SetPositionAndRotation({0.0f, 0.0f, 6.0f},
                                                  engine::Quaternion::Euler(0.0f, 150.0f, 0.0f));
     garage.Platform = platform.transform();
+    // The shown vehicle is a real car: it stands on the platform's floor.
+    GameObject& floor = Child(platform, "Floor");
+    floor.transform()->SetLocalPosition({0.0f, -0.25f, 0.0f});
+    floor.AddComponent<engine::BoxCollider>(engine::Vector3{8.0f, 0.5f, 8.0f});
 
     garage.previous = ButtonOn(panel, "Previous", garage, "BackBus").gameObject();
     garage.next = ButtonOn(panel, "Next", garage, "NextBus").gameObject();

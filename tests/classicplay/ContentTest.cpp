@@ -1,0 +1,133 @@
+// The classic scenes as the build order holds them: every ordered level driven to its win, and the screens'
+// controls reachable by a finger's tap.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "classic/data/Database.h"
+#include "classic/data/GameConfigs.h"
+#include "classic/play/LevelLock.h"
+#include "classic/play/StartPointScript.h"
+#include "content/Content.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "sdk/vehicle/Autopilot.h"
+#include "sdk/vehicle/CarController.h"
+#include "sdk/vehicle/VehicleSettings.h"
+#include "tests/support/TestWorld.h"
+
+using classic::GameConfigs;
+using classic::StartPointScript;
+using testing_support::TestWorld;
+
+namespace {
+
+class ClassicContent : public ::testing::Test {
+protected:
+    ClassicContent() { content::RegisterScenes(); }
+
+    StartPointScript* OpenLevel(const std::string& id) {
+        engine::PlayerPrefs::SetString("LoadingLevel", id);
+        engine::SceneManager::LoadSceneNow("1-ASIL BOLUM");
+        world.Frame();
+        return engine::FindObjectOfType<StartPointScript>();
+    }
+    // Drives the player's car to the object as the play script's drive-to does; true when it arrived.
+    bool DriveTo(engine::GameObject* target) {
+        sdk::CarController* car = sdk::VehicleSettings::PlayerVehicle();
+        if (!car || !target) return false;
+        auto* pilot = car->GetComponent<sdk::Autopilot>();
+        if (!pilot) pilot = car->gameObject()->AddComponent<sdk::Autopilot>();
+        pilot->Begin(target->transform()->position());
+        for (int frame = 0; frame < 60 * 40 && !pilot->finished(); ++frame) world.Frame();
+        return pilot->outcome() == sdk::Autopilot::Outcome::Arrived;
+    }
+    // A finger's tap at the centre of the object's screen rectangle: the object whose click handler took it.
+    static engine::GameObject* TapOn(const engine::GameObject* object) {
+        const engine::Rect rect = engine::RectTransform::ScreenRectOf(object);
+        return engine::EventSystem::ClickAt(rect.center().x, rect.center().y);
+    }
+
+    TestWorld world;
+};
+
+TEST_F(ClassicContent, EveryOrderedLevelIsWonByHaltingAtItsStopsInOrder) {
+    for (int index = 0; index < 70; ++index) {
+        const std::string id = GameConfigs::Levels[static_cast<std::size_t>(index)];
+        StartPointScript* run = OpenLevel(id);
+        ASSERT_NE(run, nullptr) << id;
+        ASSERT_TRUE(engine::GameObject::Find("Levels/" + id)) << id;
+        world.RunSeconds(1.5f);
+        for (std::size_t stop = 0; stop < run->busStops.size(); ++stop) {
+            ASSERT_EQ(run->busStopIndex, static_cast<int>(stop)) << id;
+            engine::GameObject* area = run->busStops[stop]->transform()->Find("Area")->gameObject();
+            EXPECT_TRUE(DriveTo(area)) << id << " stop " << stop + 1;
+            world.RunSeconds(1.0f);
+        }
+        EXPECT_TRUE(run->won) << id;
+        EXPECT_FALSE(run->failed) << id;
+    }
+}
+
+TEST_F(ClassicContent, TheSelectorShowsOneLevelAndItsGround) {
+    OpenLevel("FunMap2");
+    int shown = 0;
+    for (const std::string& id : GameConfigs::Levels)
+        if (engine::GameObject::Find("Levels/" + id)) ++shown;
+    EXPECT_EQ(shown, 1);
+    EXPECT_NE(engine::GameObject::FindWithTag("mekan"), nullptr);
+    EXPECT_TRUE(engine::FindObjectOfType<StartPointScript>()->isFreeMap);
+}
+
+TEST_F(ClassicContent, ResultScreensAndThePauseTakeATapAndCoverWhatLiesBelow) {
+    StartPointScript* run = OpenLevel("1");
+    world.RunSeconds(1.5f);
+    engine::GameObject* pause = engine::GameObject::Find("HUD/PauseButton");
+    ASSERT_EQ(TapOn(pause), pause);
+    engine::GameObject* menu = engine::GameObject::Find("Overlay/PausePanel/Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(TapOn(pause), pause);  // the pause window leaves the button free
+    engine::GameObject* resume = engine::GameObject::Find("Overlay/PausePanel/Resume");
+    EXPECT_EQ(TapOn(resume), resume);
+
+    run->SkipLevel();
+    engine::GameObject* next = engine::GameObject::Find("ResultCanvas/winScreen/Next");
+    EXPECT_NE(TapOn(pause), pause);  // covered by the win screen
+    for (const char* path : {"ResultCanvas/winScreen/Restart", "ResultCanvas/winScreen/Menu",
+                             "ResultCanvas/winScreen/DoubleReward"}) {
+        engine::GameObject* button = engine::GameObject::Find(path);
+        EXPECT_EQ(engine::EventSystem::RaycastAll(engine::RectTransform::ScreenRectOf(button).center())
+                      .front()
+                      .gameObject,
+                  button)
+            << path;
+    }
+    EXPECT_EQ(TapOn(next), next);
+}
+
+TEST_F(ClassicContent, EveryLevelButtonOfTheMenuTakesItsOwnTap) {
+    engine::SceneManager::LoadSceneNow("0-MENU");
+    world.Frame();
+    int unlocked = 0;
+    for (classic::LevelLock* lock : engine::FindObjectsOfType<classic::LevelLock>()) {
+        engine::GameObject* button = lock->gameObject();
+        EXPECT_EQ(engine::EventSystem::RaycastAll(engine::RectTransform::ScreenRectOf(button).center())
+                      .front()
+                      .gameObject->transform()
+                      ->IsChildOf(button->transform()),
+                  true)
+            << lock->level;
+        unlocked += lock->locked ? 0 : 1;
+    }
+    EXPECT_EQ(unlocked, 1);  // "FunMap1", open from the start
+    engine::GameObject* funMap = engine::GameObject::Find("MenuCanvas/LevelMenu/freemode/FunMap1");
+    EXPECT_EQ(TapOn(funMap), funMap);
+    world.Frame();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "LoadingScene");
+}
+
+}  // namespace
