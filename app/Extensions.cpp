@@ -2,7 +2,9 @@
 
 #include "app/AudioChecks.h"
 #include "app/CommandLine.h"
+#include "app/CrossPromotionActions.h"
 #include "app/DriveActions.h"
+#include "app/FeedFlag.h"
 #include "content/services/ServiceFlags.h"
 #include "sdk/purchase/StoreFlag.h"
 
@@ -17,6 +19,8 @@ void Extensions::RegisterAll() {
     RegisterAudioChecks();
     CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
+    RegisterCrossPromotionActions();
+    CommandLine::AddExtension("Feed", FeedFlag::Declare, FeedFlag::Apply);
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/web/WebRequest.h"
 
 namespace app {
 
@@ -147,6 +148,8 @@ ExitCode GameLoop::Play() {
         throw ScriptError::BadInput(e.what());
     }
     StopSignals signals;
+    // A headless run takes each web answer in the frame after its request, so that it repeats exactly.
+    engine::WebRequest::deliverNextFrame = !options_.realtime;
     engine::SceneManager::LoadSceneNow(firstScene);
 
     const double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());

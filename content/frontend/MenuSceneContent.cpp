@@ -6,6 +6,7 @@
 
 #include "content/frontend/PanelSwitch.h"
 #include "content/frontend/Widgets.h"
+#include "content/services/CrossPromotionContent.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/TextFormat.h"
@@ -76,6 +77,9 @@ constexpr int kDailyRewardCarDay7 = 5;
 // Seconds the cutscene's timeline runs before it hands back to the menu.
 constexpr double kCutsceneSeconds = 8.0;
 const char* const kMoreGamesUrl = "https://parkinggame.example.com/more-games";
+// Where the cross-promotion tiles sit, from the centre of their panel: low on the left and on the right.
+const engine::Vector2 kTileLeft{-400.0f, -250.0f};
+const engine::Vector2 kTileRight{400.0f, -250.0f};
 
 // A selection mark on a button, hidden until its choice is made.
 GameObject& Mark(GameObject& button, const std::string& name) {
@@ -125,6 +129,8 @@ void BuildMainPanel(GameObject& canvas, MenuManager& menu, frontend::InAppScript
     ButtonTo(main, "MoreGamesButton", &menu, "OpenHyperLink", std::string(kMoreGamesUrl))
         .onClick.Bind(&menu, "SendEvent", std::string("more_games_click"));
     ButtonTo(main, "QuitButton", &menu, "QuitGame");
+    BuildCrossPromotionTile(main, "CPTile1", kTileLeft);
+    BuildCrossPromotionTile(main, "CPTile2", kTileRight);
 
     GameObject& store = Child(main, "StoreButtons");
     PurchaseButton(store, "RemoveAdsButton", sdk::PurchaseStore::kRemoveAds, router, "RemoveAdsIAP_Success");
@@ -161,6 +167,7 @@ void BuildLevelPanel(GameObject& levelPanel, GameObject& mainPanel, MenuManager&
     engine::Button& back = widgets::PlainButton(levelPanel, "BackButton");
     widgets::HideOnClick(back, levelPanel);
     widgets::ShowOnClick(back, mainPanel);
+    BuildCrossPromotionTile(levelPanel, "CPTile3", kTileRight);
 }
 
 void BuildDifficultyButtons(GameObject& parent, MenuManager& menu, bool firstRunPanel) {

@@ -2,6 +2,7 @@
 
 #include "content/frontend/Widgets.h"
 #include "content/services/AdsManagerContent.h"
+#include "content/services/CrossPromotionContent.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "frontend/PrivacyListener.h"
@@ -14,6 +15,7 @@ const char* const kPrivacySceneName = "Privacy";
 void BuildPrivacyScene(engine::Scene& scene) {
     // The manager lives in the first scene and keeps itself across every later load.
     BuildAdsManager(scene);
+    BuildCrossPromotionManager(scene);
 
     engine::GameObject& canvas = widgets::ScreenCanvas(scene.CreateObject("PrivacyCanvas"));
     engine::GameObject& panel = widgets::Panel(canvas, "PrivacyPanel");

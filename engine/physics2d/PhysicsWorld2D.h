@@ -14,7 +14,7 @@ class Rigidbody2D;
 
 /// Engine use: the one 2D simulation behind Rigidbody2D, the colliders and Physics2D. Made on first use,
 /// stepped once per physics step, thrown away when the engine resets its statics. Its interface speaks the
-/// engine's types only, so nothing outside its source file sees the physics library.
+/// engine's types only, so nothing outside its own source files sees the physics library.
 class PhysicsWorld2D {
 public:
     /// The world, made (and hooked to the physics step) on first use.

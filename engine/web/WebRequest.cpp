@@ -1,8 +1,13 @@
 #include "engine/web/WebRequest.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/Statics.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/ImageDecoder.h"
 #include "engine/web/WebResponse.h"
@@ -10,6 +15,69 @@
 #include "engine/web/WebWorkers.h"
 
 namespace engine {
+
+namespace {
+
+// A frame that waits for the transfers in flight gives up after this long: a transfer without a time-out
+// that never ends must not hang the run.
+constexpr int kFrameWaitMilliseconds = 60 * 1000;
+
+// Transfers handed to a worker whose result has not yet been posted to the main thread.
+struct InFlight {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+    bool hooked = false;  // main thread only
+};
+
+InFlight& Flights() {
+    static InFlight flights;
+    return flights;
+}
+
+// Counts a transfer out when the worker's job is let go of: after its result was posted, and also when it
+// threw or was dropped unrun at shutdown.
+struct TransferMark {
+    TransferMark() = default;
+    TransferMark(const TransferMark&) = delete;
+    TransferMark& operator=(const TransferMark&) = delete;
+    ~TransferMark() {
+        InFlight& flights = Flights();
+        {
+            std::lock_guard lock(flights.mutex);
+            --flights.count;
+        }
+        flights.changed.notify_all();
+    }
+};
+
+std::shared_ptr<TransferMark> TransferStarted() {
+    InFlight& flights = Flights();
+    if (!flights.hooked) {
+        // Engine hooks outlive Engine::Reset, so one subscription serves the whole process.
+        flights.hooked = true;
+        Engine::Get().frameStarted.Add([] {
+            if (WebRequest::deliverNextFrame) WebRequest::AwaitSentTransfers(kFrameWaitMilliseconds);
+        });
+    }
+    {
+        std::lock_guard lock(flights.mutex);
+        ++flights.count;
+    }
+    return std::make_shared<TransferMark>();
+}
+
+}  // namespace
+
+bool WebRequest::deliverNextFrame = false;
+ENGINE_RESET_STATIC(WebRequest::deliverNextFrame, false);
+
+bool WebRequest::AwaitSentTransfers(int milliseconds) {
+    InFlight& flights = Flights();
+    std::unique_lock lock(flights.mutex);
+    return flights.changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                    [&flights] { return flights.count <= 0; });
+}
 
 WebRequest::WebRequest(Token, std::string address, bool wantTexture)
     : url(std::move(address)), wantTexture_(wantTexture) {}
@@ -40,19 +108,20 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     // The job holds the request until its completion is delivered; it never touches the request itself off
     // the main thread, only the response it builds.
     auto self = shared_from_this();
-    WebWorkers::Run(
-        [self, params = std::move(params), cancel = cancel_, wantTexture = wantTexture_]() mutable {
-            const std::function<bool()> cancelled = [&cancel] {
-                return cancel->load() || WebWorkers::stopping().load();
-            };
-            WebResponse response = WebTransfer::Perform(params, cancelled);
-            const bool answered = response.outcome == WebResponse::Outcome::Received;
-            if (wantTexture && answered && response.responseCode < 400)
-                response.texture = ImageDecoder::Decode(response.body, response.decodeError);
-            MainThreadQueue::Post([request = std::move(self), response = std::move(response)]() mutable {
-                request->Deliver(std::move(response));
-            });
+    WebWorkers::Run([self, params = std::move(params), cancel = cancel_, wantTexture = wantTexture_,
+                     mark = TransferStarted()]() mutable {
+        const std::function<bool()> cancelled = [&cancel] {
+            return cancel->load() || WebWorkers::stopping().load();
+        };
+        WebResponse response = WebTransfer::Perform(params, cancelled);
+        const bool answered = response.outcome == WebResponse::Outcome::Received;
+        if (wantTexture && answered && response.responseCode < 400)
+            response.texture = ImageDecoder::Decode(response.body, response.decodeError);
+        MainThreadQueue::Post([request = std::move(self), response = std::move(response)]() mutable {
+            request->Deliver(std::move(response));
         });
+        mark.reset();
+    });
     return operation_;
 }
 

@@ -57,6 +57,14 @@ public:
     /// Largest body accepted, in bytes; a bigger one ends the transfer with a data-processing error.
     static constexpr std::size_t kMaxBodyBytes = 64u << 20;
 
+    /// Headless runs set it: every frame first waits for the transfers sent before it, so that a request
+    /// completes in the frame after it was sent whatever the network's pace, and a run repeats exactly. Off
+    /// by default (a frame then takes whatever has arrived); back to off when the statics are reset.
+    static bool deliverNextFrame;
+    /// Waits until every transfer sent so far has handed its result to the main thread, or `milliseconds`
+    /// have passed; true when none is left in flight. The results are delivered by the next drain.
+    static bool AwaitSentTransfers(int milliseconds);
+
 private:
     struct Token {
         explicit Token() = default;

@@ -8,16 +8,9 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/WebRequest.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/PngFile.h"
 #include "tests/support/TestWorld.h"
-#include "tests/web/LoopbackServer.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 using engine::WebRequest;
 using Result = engine::WebRequest::Result;
@@ -37,14 +30,7 @@ bool AwaitDone(const WebRequest& request, int milliseconds = 5000) {
 }
 
 std::string Png(int width, int height, const std::vector<unsigned char>& rgba) {
-    std::string bytes;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                       static_cast<std::size_t>(size));
-        },
-        &bytes, width, height, 4, rgba.data(), width * 4);
-    return bytes;
+    return testing_support::PngFile::Encode(width, height, rgba);
 }
 
 class WebRequests : public ::testing::Test {
@@ -183,6 +169,19 @@ TEST_F(WebRequests, RoutineResumesOnTheMainThreadWithTheResult) {
         world.Frame();
     }
     EXPECT_EQ(fetcher->log, (std::vector<std::string>{"sent", "Success:first"}));
+}
+
+TEST_F(WebRequests, HeadlessFramesTakeEachAnswerInTheFrameAfterItsRequest) {
+    WebRequest::deliverNextFrame = true;
+    server.Serve("/a.txt", LoopbackServer::Reply(200, "OK", "first"));
+    auto* fetcher = world.Make<Fetcher>("Fetcher");
+    for (int round = 0; round < 3; ++round) {
+        fetcher->log.clear();
+        fetcher->url = server.Url("/a.txt");
+        fetcher->StartCoroutine(fetcher->Fetch());
+        world.Frame();
+        EXPECT_EQ(fetcher->log, (std::vector<std::string>{"sent", "Success:first"})) << round;
+    }
 }
 
 TEST_F(WebRequests, RequestsOutliveTheirOwnersAndAbortEndsAtOnce) {

@@ -1,0 +1,107 @@
+// PhysicsWorld: gathering a step's contacts for the reporter.
+
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/physics/BodySlot.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/ColliderSlot.h"
+#include "engine/physics/PhysicsWorldDetail.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+using namespace physics_world;
+
+namespace {
+
+// Bullet keeps contact points a little before surfaces meet; these are the gaps that count as touching.
+constexpr float kCollisionContactGap = 0.01f;
+constexpr float kTriggerContactGap = 0.0f;
+
+// The collider a contact or hit on an object belongs to; `child` is the compound child index, if any.
+ColliderSlot* ResolveSlot(const btCollisionObject* o, int child) {
+    if (o->getUserIndex() == kColliderObject) return static_cast<ColliderSlot*>(o->getUserPointer());
+    if (o->getUserIndex() != kBodyObject) return nullptr;
+    const auto* body = static_cast<const BodySlot*>(o->getUserPointer());
+    if (!body || body->children.empty()) return nullptr;
+    if (child >= 0 && child < static_cast<int>(body->children.size()))
+        return body->children[static_cast<std::size_t>(child)];
+    return body->children.size() == 1 ? body->children.front() : nullptr;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Listens(ColliderSlot& slot) {
+    // Worked out once per step: a behaviour added by a callback hears this pair from the next step on.
+    if (slot.listenStep != stepCount_) {
+        slot.listenStep = stepCount_;
+        auto listens = [](const GameObject* go) {
+            return go && go->activeInHierarchy() && go->GetComponent<MonoBehaviour>() != nullptr;
+        };
+        slot.listens = listens(slot.collider->gameObject()) ||
+                       (slot.owner && slot.owner->body->gameObject() != slot.collider->gameObject() &&
+                        listens(slot.owner->body->gameObject()));
+    }
+    return slot.listens;
+}
+
+void PhysicsWorld::GatherContacts() {
+    touches_.clear();
+    points_.clear();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int count = m->getNumContacts();
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        ContactReporter::Touch* touch = nullptr;
+        ColliderSlot* s0 = nullptr;
+        ColliderSlot* s1 = nullptr;
+        for (int j = 0; j < count; ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            ColliderSlot* c0 = ResolveSlot(o0, pt.m_index0);
+            ColliderSlot* c1 = ResolveSlot(o1, pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool trigger = c0->trigger || c1->trigger;
+            // A solid contact the solver pushed on counts even while still apart: it stopped the body this
+            // step, before the surfaces met.
+            if (trigger ? pt.getDistance() > kTriggerContactGap
+                        : pt.getDistance() > kCollisionContactGap && pt.getAppliedImpulse() <= 0.0f)
+                continue;
+            const bool swapped = c0->collider->GetInstanceID() > c1->collider->GetInstanceID();
+            if (!touch || c0 != s0 || c1 != s1) {
+                s0 = c0;
+                s1 = c1;
+                ColliderSlot* a = swapped ? c1 : c0;
+                ColliderSlot* b = swapped ? c0 : c1;
+                ContactReporter::Touch t;
+                t.key = ContactReporter::KeyOf(a->collider, b->collider);
+                t.serialA = a->serial;
+                t.serialB = b->serial;
+                t.trigger = trigger;
+                t.listened = Listens(*a) || Listens(*b);
+                t.a = a->collider;
+                t.b = b->collider;
+                t.bodyA = a->owner ? a->owner->body : nullptr;
+                t.bodyB = b->owner ? b->owner->body : nullptr;
+                t.velocityA = a->owner ? a->owner->contactVelocity : Vector3::zero();
+                t.velocityB = b->owner ? b->owner->contactVelocity : Vector3::zero();
+                t.firstPoint = static_cast<std::uint32_t>(points_.size());
+                touches_.push_back(t);
+                touch = &touches_.back();
+            }
+            if (trigger) continue;  // triggers carry no contact points
+            const btVector3 normal = swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+            points_.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+                               FromBt(normal), pt.getDistance(), pt.getAppliedImpulse()});
+            ++touch->pointCount;
+        }
+    }
+}
+
+}  // namespace engine

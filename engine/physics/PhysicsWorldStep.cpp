@@ -1,0 +1,297 @@
+// PhysicsWorld: keeping Bullet in line with the scene and stepping it.
+
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BodySlot.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/ColliderSlot.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorldDetail.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+using namespace physics_world;
+
+void PhysicsWorld::SyncGravity() {
+    if (gravityApplied_ && gravity_ == Physics::gravity) return;
+    gravity_ = Physics::gravity;
+    gravityApplied_ = true;
+    world_->setGravity(ToBt(gravity_));
+    for (auto& b : bodies_) {
+        b->gravity = gravity_;
+        b->rigid->setGravity(b->useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
+        if (b->useGravity) b->rigid->activate(true);
+    }
+}
+
+void PhysicsWorld::SyncBodySettings(BodySlot& b) {
+    const Rigidbody& rb = *b.body;
+    btRigidBody& rigid = *b.rigid;
+    const bool first = !b.settingsApplied;
+    b.settingsApplied = true;
+
+    const float mass = std::isfinite(rb.mass) ? std::max(rb.mass, 1e-7f) : 1.0f;
+    bool massChanged = first || mass != b.mass;
+    b.mass = mass;
+    if (first || rb.isKinematic != b.kinematic) {
+        b.kinematic = rb.isKinematic;
+        massChanged = true;
+        b.readd = true;
+    }
+    if (first || rb.detectCollisions != b.detectCollisions) {
+        b.detectCollisions = rb.detectCollisions;
+        b.readd = true;
+    }
+    if (first || rb.useGravity != b.useGravity) {
+        b.useGravity = rb.useGravity;
+        rigid.setGravity(b.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
+        rigid.activate(true);
+    }
+    if (first || rb.constraints != b.constraints) {
+        b.constraints = rb.constraints;
+        auto free = [&](RigidbodyConstraints flag) {
+            return HasConstraint(b.constraints, flag) ? 0.0f : 1.0f;
+        };
+        rigid.setLinearFactor({free(RigidbodyConstraints::FreezePositionX),
+                               free(RigidbodyConstraints::FreezePositionY),
+                               free(RigidbodyConstraints::FreezePositionZ)});
+        rigid.setAngularFactor({free(RigidbodyConstraints::FreezeRotationX),
+                                free(RigidbodyConstraints::FreezeRotationY),
+                                free(RigidbodyConstraints::FreezeRotationZ)});
+    }
+    if (first || rb.collisionDetectionMode != b.detection) {
+        b.detection = rb.collisionDetectionMode;
+        if (b.detection == CollisionDetectionMode::Discrete) {
+            rigid.setCcdMotionThreshold(0.0f);
+        } else {
+            btVector3 centre;
+            float radius = 0.5f;
+            rigid.getCollisionShape()->getBoundingSphere(centre, radius);
+            rigid.setCcdMotionThreshold(std::max(radius * 0.5f, 0.01f));
+            rigid.setCcdSweptSphereRadius(std::max(radius * 0.2f, 0.01f));
+        }
+    }
+    if (rb.customCenterOfMass_ != b.customCenterOfMass ||
+        (b.customCenterOfMass && rb.centerOfMass_ != b.customCenter)) {
+        b.customCenterOfMass = rb.customCenterOfMass_;
+        b.customCenter = rb.centerOfMass_;
+        b.rebuild = true;
+    }
+    if (massChanged && !b.rebuild) UpdateMass(b);
+}
+
+void PhysicsWorld::SyncBodyPose(BodySlot& b) {
+    Transform* t = b.transform;
+    const unsigned long long version = ChainVersion(t, nullptr);
+    if (version != b.poseVersion) {
+        // Game code moved the object (or a parent): the body jumps there and keeps its velocity.
+        b.poseVersion = version;
+        const Vector3 scale = t->lossyScale();
+        if (scale != b.scale) {
+            b.scale = scale;
+            b.scaleChanged = true;
+        }
+        b.SetObjectPose(t->position(), t->rotation(), true);
+        world_->updateSingleAabb(b.rigid.get());
+    }
+    if (b.hasMovePosition || b.hasMoveRotation) {
+        const Vector3 position = b.hasMovePosition ? b.movePosition : b.ObjectPosition();
+        const Quaternion rotation = b.hasMoveRotation ? b.moveRotation : b.ObjectRotation();
+        b.hasMovePosition = b.hasMoveRotation = false;
+        // A kinematic body sweeps there, so Bullet gives it the speed of the move for the contacts it makes.
+        b.SetObjectPose(position, rotation, !b.kinematic);
+        b.movedByScript = true;
+        world_->updateSingleAabb(b.rigid.get());
+    }
+}
+
+void PhysicsWorld::PlaceFollowers(BodySlot& b) {
+    if (b.followers.empty()) return;
+    const btTransform object = Offset(b.ObjectPosition(), b.ObjectRotation());
+    for (ColliderSlot* f : b.followers) {
+        f->object->setWorldTransform(object * Offset(f->relativePosition, f->relativeRotation));
+        world_->updateSingleAabb(f->object.get());
+    }
+}
+
+// ---------------------------------------------------------------- colliders
+
+void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
+    Collider& c = *slot.collider;
+    Transform* t = slot.transform;
+    BodySlot* owner = slot.owner;
+    const Transform* stop = owner ? owner->transform : nullptr;
+    unsigned long long version = ChainVersion(t, stop);
+    const bool moved = version != slot.chainVersion;
+
+    BodySlot* wanted = owner;
+    if (!slot.attached || topologyDirty_ || moved) {
+        Rigidbody* rb = c.attachedRigidbody();
+        wanted = rb ? rb->slot_ : nullptr;
+    }
+    const Collider::Geometry geometry = c.geometry();
+    if (!slot.attached || wanted != owner || geometry != slot.geometry || c.isTrigger != slot.trigger ||
+        (owner && owner->scaleChanged)) {
+        Detach(slot);
+        Attach(slot, wanted);
+        return;
+    }
+
+    const int layer = LayerOf(c);
+    if (layer != slot.layer) {
+        slot.layer = layer;
+        if (slot.object)
+            ReaddObject(slot);
+        else if (owner)
+            owner->readd = true;  // a body's own shape is filtered by its layer when its pairs are made
+    }
+    if (!moved) return;
+    slot.chainVersion = version;
+    if (t->lossyScale() != slot.scale) {
+        Detach(slot);
+        Attach(slot, wanted);
+        return;
+    }
+    const Collider::Placed placed = c.placed();
+    if (owner) {
+        const Transform* ot = owner->transform;
+        const Quaternion inverse = Quaternion::Inverse(ot->rotation());
+        slot.relativePosition = inverse * (placed.center - ot->position());
+        slot.relativeRotation = (inverse * placed.rotation).normalized();
+        if (!slot.trigger) owner->rebuild = true;
+    } else if (slot.object) {
+        // A static collider moved by game code.
+        WakeBodiesAround(*slot.object);
+        slot.relativePosition = placed.center;
+        slot.relativeRotation = placed.rotation.normalized();
+        slot.object->setWorldTransform(Offset(slot.relativePosition, slot.relativeRotation));
+        world_->updateSingleAabb(slot.object.get());
+        WakeBodiesAround(*slot.object);
+    }
+}
+
+// ---------------------------------------------------------------- sync
+
+void PhysicsWorld::SyncTransforms() {
+    SyncGravity();
+    const int revision = Physics::collisionMatrixRevision();
+    const bool refilter = revision != matrixRevision_;
+    matrixRevision_ = revision;
+
+    for (auto& b : bodies_) {
+        SyncBodySettings(*b);
+        SyncBodyPose(*b);
+    }
+    // Indexing, not iterators: attaching never adds or removes slots, but keep the loop plain.
+    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    topologyDirty_ = false;
+    for (auto& b : bodies_) {
+        b->scaleChanged = false;
+        if (b->rebuild) Rebuild(*b);
+        if (b->readd || refilter) Readd(*b);
+        PlaceFollowers(*b);
+    }
+    if (refilter)
+        for (auto& c : colliders_)
+            if (c->object && !c->owner) ReaddObject(*c);
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::ApplyConstantForces() {
+    for (std::size_t i = 0; i < constantForces_.size(); ++i) {
+        ConstantForce* f = constantForces_[i];
+        Rigidbody* body = f->GetComponent<Rigidbody>();
+        if (!body || !body->slot_ || body->isKinematic) continue;
+        if (f->force != Vector3::zero()) body->AddForce(f->force);
+        if (f->relativeForce != Vector3::zero()) body->AddRelativeForce(f->relativeForce);
+        if (f->torque != Vector3::zero()) body->AddTorque(f->torque);
+        if (f->relativeTorque != Vector3::zero()) body->AddRelativeTorque(f->relativeTorque);
+    }
+}
+
+void PhysicsWorld::SimulateWheels(float dt) {
+    if (wheels_.empty()) return;
+    struct Mount {
+        WheelCollider* wheel;
+        BodySlot* body;
+    };
+    std::vector<Mount> mounts;
+    mounts.reserve(wheels_.size());
+    for (WheelCollider* w : wheels_) {
+        Rigidbody* rb = w->attachedRigidbody();
+        mounts.push_back({w, rb ? rb->slot_ : nullptr});
+    }
+    for (Mount& m : mounts) m.wheel->Probe(*this, m.body);
+    for (Mount& m : mounts) {
+        int count = 0;
+        int grounded = 0;
+        for (const Mount& other : mounts)
+            if (other.body == m.body) {
+                ++count;
+                if (other.wheel->isGrounded()) ++grounded;
+            }
+        m.wheel->ApplyForces(dt, m.body, count, grounded);
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (auto& b : bodies_) {
+        const bool simulated = !b->kinematic && (b->wasAwake || b->rigid->isActive());
+        if (!simulated && !(b->kinematic && b->movedByScript)) continue;
+        b->movedByScript = false;
+        Transform* t = b->transform;
+        t->SetPositionAndRotation(b->ObjectPosition(), b->ObjectRotation());
+        b->poseVersion = ChainVersion(t, nullptr);
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (stepping_ || !(dt > 0.0f)) return;
+    stepping_ = true;
+    SyncTransforms();
+    ApplyConstantForces();
+    SimulateWheels(dt);
+    for (auto& b : bodies_) {
+        btRigidBody& rigid = *b->rigid;
+        b->wasAwake = rigid.isActive();
+        if (b->kinematic) continue;
+        // Damping as a share of the velocity per step, so that a drag of 1 / step stops a body dead.
+        const Rigidbody& rb = *b->body;
+        const float linear = std::clamp(1.0f - std::max(rb.drag, 0.0f) * dt, 0.0f, 1.0f);
+        const float angular = std::clamp(1.0f - std::max(rb.angularDrag, 0.0f) * dt, 0.0f, 1.0f);
+        if (linear < 1.0f) rigid.setLinearVelocity(rigid.getLinearVelocity() * linear);
+        if (angular < 1.0f) rigid.setAngularVelocity(rigid.getAngularVelocity() * angular);
+        b->contactVelocity = FromBt(rigid.getLinearVelocity());
+    }
+
+    world_->stepSimulation(dt, 0, dt);
+
+    for (auto& b : bodies_) {
+        btRigidBody& rigid = *b->rigid;
+        if (b->kinematic) {
+            b->contactVelocity = FromBt(rigid.getLinearVelocity());
+            continue;
+        }
+        const float limit = std::max(b->body->maxAngularVelocity, 0.0f);
+        const btVector3 w = rigid.getAngularVelocity();
+        if (w.length2() > limit * limit) rigid.setAngularVelocity(w * (limit / w.length()));
+    }
+    WriteBack();
+    for (auto& b : bodies_) PlaceFollowers(*b);
+    ++stepCount_;
+    GatherContacts();
+    reporter_.Report(touches_, points_);
+    stepping_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+// The executable against a cross-promotion feed served from the test process: the play script from launch,
+// and the feed's failures as a player meets them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/GameProcess.h"
+#include "tests/app/TempDir.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/PngFile.h"
+
+namespace app_tests {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing_support::LoopbackServer;
+
+const std::string kScript = std::string(SOURCE_ROOT) + "/content/scripts/cross_promotion.play";
+// The seed the script was written for: it decides the slot each tile picks.
+const std::string kSeed = "7";
+
+const char* const kFolders[] = {"/ParkingGame/Dialogues/Ad1/", "/ParkingGame/Dialogues/Ad2/",
+                                "/ParkingGame/MainMenu/Ad1/", "/ParkingGame/MainMenu/Ad2/"};
+const int kSizes[][2] = {{64, 32}, {48, 48}, {40, 20}, {24, 72}};
+
+// From launch to the menu with the difficulty panel closed.
+const std::string kToMenu =
+    "wait 1\nclick AcceptButton\nwait-until scene Splash 6\nwait-until scene Menu 7\nwait 0.5\n"
+    "click MenuCanvas/DifficulityPanel/ConfirmButton\nexpect inactive DifficulityPanel\n";
+const std::string kGarageAndBack =
+    "click GarageButton\nexpect inactive MainMenu\nclick MenuCanvas/Menu/GaragePanel/BackButton\n"
+    "expect active MainMenu\n";
+
+std::string ImagePath(int slot) {
+    return "/images/game" + std::to_string(slot + 1) + ".png";
+}
+
+class CrossPromotionRun : public ::testing::Test {
+protected:
+    CrossPromotionRun() : server(120) {
+        for (const char* name :
+             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            unsetenv(name);
+        for (int i = 0; i < 4; ++i) {
+            server.Serve(
+                std::string(kFolders[i]) + "PsURL.txt",
+                LoopbackServer::Reply(200, "OK", "https://store.example.com/game" + std::to_string(i + 1)));
+            server.Serve(std::string(kFolders[i]) + "ImgUrl.txt",
+                         LoopbackServer::Reply(200, "OK", server.Url(ImagePath(i))));
+            server.Serve(
+                ImagePath(i),
+                LoopbackServer::Reply(200, "OK", testing_support::PngFile::Plain(kSizes[i][0], kSizes[i][1]),
+                                      "image/png"));
+        }
+    }
+
+    // Runs the game with the script (a file path, or the lines of one), on `feed` unless it is empty.
+    GameProcess::Result Run(const std::string& script, std::vector<std::string> extra = {}) const {
+        const std::string path =
+            script.find('\n') == std::string::npos ? script : files.Write("test.play", script).string();
+        std::vector<std::string> args = {"--data-dir", data.path().string(), "--seed",
+                                         kSeed,        "--script",           path};
+        if (!feed.empty()) args.insert(args.end(), {"--feed-url", feed});
+        args.insert(args.end(), extra.begin(), extra.end());
+        return GameProcess::Run(args);
+    }
+    void Answer(const std::string& file, int status, const std::string& body) {
+        for (const char* folder : kFolders)
+            server.Serve(folder + file,
+                         LoopbackServer::Reply(status, status < 400 ? "OK" : "Not Found", body));
+    }
+    std::vector<std::string> RequestsEndingWith(const std::string& suffix) const {
+        std::vector<std::string> found;
+        for (const std::string& path : server.Requests())
+            if (path.ends_with(suffix)) found.push_back(path);
+        return found;
+    }
+
+    LoopbackServer server;
+    std::string feed = server.Url("/");
+    TempDir data;
+    TempDir files;
+};
+
+TEST_F(CrossPromotionRun, TheScriptShowsTheFeedInTheMenuAndOnlyTheManagerFetchesIt) {
+    const auto run = Run(kScript);
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_THAT(run.out, HasSubstr(" url https://store.example.com/game2\n"));
+    EXPECT_THAT(run.out, HasSubstr(" url https://store.example.com/game4\n"));
+    EXPECT_THAT(run.out, HasSubstr(" url https://store.example.com/game3\n"));
+
+    const std::vector<std::string> requests = server.Requests();
+    EXPECT_EQ(requests.size(), 12u) << "the manager's twelve and none from the tiles";
+    EXPECT_THAT(RequestsEndingWith("PsURL.txt"),
+                ElementsAre(std::string(kFolders[0]) + "PsURL.txt", std::string(kFolders[1]) + "PsURL.txt",
+                            std::string(kFolders[2]) + "PsURL.txt", std::string(kFolders[3]) + "PsURL.txt"));
+    EXPECT_THAT(
+        RequestsEndingWith("ImgUrl.txt"),
+        ElementsAre(std::string(kFolders[0]) + "ImgUrl.txt", std::string(kFolders[1]) + "ImgUrl.txt",
+                    std::string(kFolders[2]) + "ImgUrl.txt", std::string(kFolders[3]) + "ImgUrl.txt"));
+    EXPECT_THAT(RequestsEndingWith(".png"),
+                ElementsAre(ImagePath(0), ImagePath(1), ImagePath(2), ImagePath(3)));
+    std::size_t lastAddress = 0, firstImage = requests.size();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].ends_with("ImgUrl.txt")) lastAddress = i;
+        if (requests[i].ends_with(".png") && firstImage == requests.size()) firstImage = i;
+    }
+    EXPECT_LT(lastAddress, firstImage);
+}
+
+TEST_F(CrossPromotionRun, StorePagesThatAre404sOpenNothingAndEachActivationAsksOnceForItsPage) {
+    feed = server.Url("");  // the final slash is added
+    Answer("PsURL.txt", 404, "https://store.example.com/not-found");
+    const auto run = Run(kToMenu +
+                         "expect picture CPTile1 48x48\nexpect picture CPTile2 24x72\n"
+                         "click CPTile1\nclick CPTile2\n" +
+                         kGarageAndBack + "expect picture CPTile1 40x20\nclick CPTile1\nexpect no-url\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, Not(HasSubstr(" url ")));
+    // The manager's four, then one per tile and activation for the slot it shows (1 and 3, then 2 and 1).
+    const std::vector<std::string> pages = RequestsEndingWith("PsURL.txt");
+    ASSERT_EQ(pages.size(), 8u);
+    EXPECT_THAT(std::vector<std::string>(pages.begin() + 4, pages.begin() + 6),
+                ::testing::UnorderedElementsAre(std::string(kFolders[1]) + "PsURL.txt",
+                                                std::string(kFolders[3]) + "PsURL.txt"));
+    EXPECT_THAT(std::vector<std::string>(pages.begin() + 6, pages.end()),
+                ::testing::UnorderedElementsAre(std::string(kFolders[2]) + "PsURL.txt",
+                                                std::string(kFolders[1]) + "PsURL.txt"));
+}
+
+TEST_F(CrossPromotionRun, WithoutUsableImagesTheTilesStayEmptyAndCannotBePressed) {
+    const std::string checks =
+        "expect picture CPTile1 none\nexpect picture CPTile2 none\n"
+        "expect inactive MenuCanvas/Menu/MainMenu/CPTile1/AdBadge\n"
+        "expect inactive MenuCanvas/Menu/MainMenu/CPTile2/AdBadge\nclick CPTile1\n";
+    for (const bool garbage : {true, false}) {
+        if (garbage) {
+            for (int i = 0; i < 4; ++i)
+                server.Serve(ImagePath(i), LoopbackServer::Reply(200, "OK", "no picture here", "image/png"));
+        } else {
+            Answer("ImgUrl.txt", 404, "not found");
+        }
+        const auto run = Run(kToMenu + checks);
+        // Every check holds up to the press, which finds the button not interactable.
+        EXPECT_EQ(run.exitCode, 3) << garbage << run.err;
+        EXPECT_THAT(run.err, HasSubstr(":12: click CPTile1")) << garbage;
+        // The next run starts from a first launch again.
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            std::filesystem::remove_all(entry.path());
+    }
+}
+
+TEST_F(CrossPromotionRun, ClassicRemoveAdsHidesTheTilesAndTheServerSeesOnlyTheManager) {
+    ASSERT_EQ(
+        GameProcess::Run({"--data-dir", data.path().string(), "prefs", "set", "removeads", "1"}).exitCode, 0);
+    const auto run = Run(kToMenu + "expect inactive CPTile1\nexpect inactive CPTile2\n" + kGarageAndBack +
+                         "expect inactive CPTile1\nclick SimpleParkingButton\nexpect inactive CPTile3\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(server.Requests().size(), 12u);
+}
+
+TEST_F(CrossPromotionRun, WithoutAFeedSettingOrAManagerNothingIsFetchedAndTheTilesStayEmpty) {
+    const std::string empty =
+        "expect picture CPTile1 none\nexpect picture CPTile2 none\n"
+        "expect inactive MenuCanvas/Menu/MainMenu/CPTile1/AdBadge\nexpect no-url\n";
+    feed.clear();
+    const auto run = Run(kToMenu + empty);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, Not(HasSubstr(" error ")));
+
+    // Straight into the menu, the start-up scene's manager never existed.
+    feed = server.Url("/");
+    const auto menu = Run("wait 1\n" + empty, {"--scene", "Menu"});
+    ASSERT_EQ(menu.exitCode, 0) << menu.err;
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(CrossPromotionRun, ABadFeedAddressOrPictureSizeIsBadInput) {
+    for (const std::string url :
+         {"ftp://127.0.0.1/", "127.0.0.1/feed/", "http://", "http://a b/", "file:///tmp/"}) {
+        const auto run =
+            GameProcess::Run({"--data-dir", data.path().string(), "--feed-url", url, "--seconds", "1"});
+        EXPECT_EQ(run.exitCode, 2) << url;
+        EXPECT_THAT(run.err, HasSubstr("--feed-url")) << url;
+    }
+    for (const std::string size : {"10by3", "0x4", "x4", "4x", "-3x2", "3x2x1"}) {
+        const auto run = Run("expect picture CPTile1 " + size + "\n");
+        EXPECT_EQ(run.exitCode, 2) << size;
+        EXPECT_THAT(run.err, HasSubstr("WIDTHxHEIGHT")) << size;
+    }
+}
+
+}  // namespace
+}  // namespace app_tests
