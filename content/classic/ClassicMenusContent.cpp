@@ -240,14 +240,6 @@ LevelMenuParts WireLevelMenu(GameObject& canvas, const ClassicLevelGrid& grid, c
         GameObject& first = *grid.locks.front()->gameObject();
         first.AddComponent<classic::FirstLevel>()->color = &first;
     }
-    // The catalogue has no free maps, so the free-map tab lists none; the buying screen stays for them.
-    GameObject& buying = ui::Screen(menu, "FreeMapBuyingScreen", false);
-    levels->FreeMapBuyingScreen = &buying;
-    levels->FreeMapPriceText =
-        ui::Caption(buying, "FreeMapPriceText", "", kCentre, {0.0f, 100.0f}).gameObject();
-    Control(buying, "Buy", "Buy", levels, "Buy", {-150.0f, -100.0f});
-    Control(buying, "Close", "Close", levels, "CloseFreeMapBuyingScreen", {150.0f, -100.0f});
-    levels->levelEngine = &BuildFreeMapOpener(canvas, menu);
 
     const std::pair<const char*, const char*> tabs[] = {{"MissionsTab", "ShowMissions"},
                                                         {"Missions2Tab", "ShowMissions2"},
@@ -281,6 +273,16 @@ LevelMenuParts WireLevelMenu(GameObject& canvas, const ClassicLevelGrid& grid, c
         ui::Tap(notice, "OK", nullptr, "", {1.0f, 0.5f}, {-80.0f, 0.0f}, {}, {130.0f, 70.0f});
     widgets::HideOnClick(ok, notice);
     seller->nomoney = &notice;
+
+    // Over everything of the level menu. The catalogue has no free maps, so the free-map tab lists none;
+    // the buying screen stays for them.
+    GameObject& buying = ui::Screen(menu, "FreeMapBuyingScreen", false);
+    levels->FreeMapBuyingScreen = &buying;
+    levels->FreeMapPriceText =
+        ui::Caption(buying, "FreeMapPriceText", "", kCentre, {0.0f, 100.0f}).gameObject();
+    Control(buying, "Buy", "Buy", levels, "Buy", {-150.0f, -100.0f});
+    Control(buying, "Close", "Close", levels, "CloseFreeMapBuyingScreen", {150.0f, -100.0f});
+    levels->levelEngine = &BuildFreeMapOpener(canvas, menu);
     return parts;
 }
 

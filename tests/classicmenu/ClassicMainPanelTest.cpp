@@ -75,7 +75,6 @@ TEST(ClassicMainPanel, ControlChoiceLinksAndPanels) {
     panel->exit = &world.Create("exit");
     panel->appDetailsAddress = "https://store.example.com/details?id=";
     panel->publisherAddress = "https://store.example.com/developer";
-    engine::Application::identifier = "com.example.parking";
     world.Frame();
 
     panel->tilt_controller();
@@ -88,7 +87,8 @@ TEST(ClassicMainPanel, ControlChoiceLinksAndPanels) {
     panel->RateUs();
     panel->MoreGames();
     ASSERT_EQ(engine::Application::openedUrls.size(), 2u);
-    EXPECT_EQ(engine::Application::openedUrls[0], "https://store.example.com/details?id=com.example.parking");
+    EXPECT_EQ(engine::Application::openedUrls[0],
+              "https://store.example.com/details?id=" + engine::Application::identifier);
     EXPECT_EQ(engine::Application::openedUrls[1], "https://store.example.com/developer");
 
     panel->setting_game();
