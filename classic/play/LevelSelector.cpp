@@ -17,7 +17,7 @@ bool LevelSelector::Serves(const std::string& childName, bool shared, const std:
     while (begin <= childName.size()) {
         std::size_t end = childName.find(',', begin);
         if (end == std::string::npos) end = childName.size();
-        if (childName.compare(begin, end - begin, id) == 0 && end - begin == id.size()) return true;
+        if (childName.compare(begin, end - begin, id) == 0) return true;
         begin = end + 1;
     }
     return false;

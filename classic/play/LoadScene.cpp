@@ -15,6 +15,11 @@ namespace classic {
 std::string LoadScene::SceneName = "1-ASIL BOLUM";
 ENGINE_RESET_STATIC(LoadScene::SceneName, std::string("1-ASIL BOLUM"));
 
+namespace {
+// A held load reports 0.9; computed progress may land a rounding step below it.
+constexpr float kReady = 0.9f - 1e-5f;
+}  // namespace
+
 void LoadScene::Methods(engine::MethodTable<LoadScene>& m) {
     m.Add("ContinueLoadScene", &LoadScene::ContinueLoadScene);
 }
@@ -31,10 +36,10 @@ engine::Routine LoadScene::Loading() {
     asyncLoad->allowSceneActivation = false;
     while (!asyncLoad->isDone) {
         const float raw = asyncLoad->progress;
-        const float p = std::clamp(raw / 0.9f, 0.0f, 1.0f);
+        const float p = raw >= kReady ? 1.0f : std::clamp(raw / 0.9f, 0.0f, 1.0f);
         SetText(ProgressText.get(), std::to_string(static_cast<int>(p * 100.0f)) + " %");
         if (engine::Slider* slider = loadingslider.get()) slider->SetValue(p);
-        if (raw >= 0.9f) {
+        if (raw >= kReady) {
             SetShown(Loadingtext.get(), false);
             asyncLoad->allowSceneActivation = true;
         }

@@ -56,7 +56,8 @@ constexpr std::array<std::array<float, 4>, 4> kShapes = {{
     {2.0f, 4.0f, 6.0f, 6.0f},      // drifting right
     {-2.0f, -4.0f, -6.0f, -6.0f},  // drifting left
 }};
-constexpr float kRoadWall = 10.0f;  // the walls along the road, this far to each side
+constexpr float kRoadWall = 12.0f;    // the walls along the road, this far to each side
+constexpr float kSquareWall = 25.0f;  // a free map's: room to turn round between its stops
 
 struct StopPlan {
     Vector3 position;
@@ -158,7 +159,8 @@ void BuildStop(GameObject& level, const StopPlan& plan, int number, classic::Sta
     zone->maxSpeed = 1.5f;
     zone->areaFriction = 0.002f;
     zone->tolaranceAreaFriction = 0.3f;
-    zone->angleDifferenceTolarance = 25.0f;
+    // A free map's stops come in any order, so they take the car however it turned to reach them.
+    zone->angleDifferenceTolarance = run.isFreeMap ? 90.0f : 25.0f;
     zone->debug = false;
     zone->markerEffectHeight = 0.5f;
     zone->markerEffectSpeed = 0.8f;
@@ -197,10 +199,11 @@ void BuildLevel(GameObject& levels, const LevelPlan& plan, const Shared& shared)
 
     // A post just behind the start, where the parking sensor hears it, and the walls along the road.
     const float roadEnd = plan.stops.back().position.z + 10.0f;
+    const float wall = plan.freeMap ? kSquareWall : kRoadWall;
     GameObject* barriers[] = {
         &Solid(level, "Barrier1", {0.0f, 0.75f, -2.65f}, {0.4f, 1.5f, 0.4f}),
-        &Solid(level, "Barrier2", {-kRoadWall, 0.5f, 0.5f * roadEnd}, {0.4f, 1.0f, roadEnd + 6.0f}),
-        &Solid(level, "Barrier3", {kRoadWall, 0.5f, 0.5f * roadEnd}, {0.4f, 1.0f, roadEnd + 6.0f}),
+        &Solid(level, "Barrier2", {-wall, 0.5f, 0.5f * roadEnd}, {0.4f, 1.0f, roadEnd + 6.0f}),
+        &Solid(level, "Barrier3", {wall, 0.5f, 0.5f * roadEnd}, {0.4f, 1.0f, roadEnd + 6.0f}),
     };
     for (GameObject* barrier : barriers) {
         barrier->tag = "Barrier";

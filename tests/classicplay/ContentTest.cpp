@@ -75,6 +75,34 @@ TEST_F(ClassicContent, EveryOrderedLevelIsWonByHaltingAtItsStopsInOrder) {
     }
 }
 
+TEST_F(ClassicContent, EveryVehicleHaltsAtTheStopsOfEachRoadShape) {
+    for (int bus = 0; bus < static_cast<int>(GameConfigs::Busses.size()); ++bus) {
+        for (const char* id : {"5", "17", "29", "41", "53"}) {
+            classic::Database::Instance().CurrentBus = bus;
+            StartPointScript* run = OpenLevel(id);
+            world.RunSeconds(1.5f);
+            for (std::size_t stop = 0; stop < run->busStops.size(); ++stop) {
+                DriveTo(run->busStops[stop]->transform()->Find("Area")->gameObject());
+                world.RunSeconds(1.0f);
+            }
+            EXPECT_TRUE(run->won) << GameConfigs::Busses[static_cast<std::size_t>(bus)] << " on " << id;
+        }
+    }
+}
+
+TEST_F(ClassicContent, AFreeMapIsDrivenFromStopToStopInAnyOrder) {
+    StartPointScript* run = OpenLevel("FunMap1");
+    world.RunSeconds(1.5f);
+    for (int visit = 0; visit < 8; ++visit) {
+        const int target = run->busStopIndex;
+        DriveTo(run->busStops[static_cast<std::size_t>(target)]->transform()->Find("Area")->gameObject());
+        world.RunSeconds(1.0f);
+        EXPECT_NE(run->busStopIndex, target) << "visit " << visit;
+        ASSERT_FALSE(run->failed) << "visit " << visit;
+    }
+    EXPECT_EQ(run->gain, 8 * 150);
+}
+
 TEST_F(ClassicContent, TheSelectorShowsOneLevelAndItsGround) {
     OpenLevel("FunMap2");
     int shown = 0;
@@ -96,9 +124,25 @@ TEST_F(ClassicContent, ResultScreensAndThePauseTakeATapAndCoverWhatLiesBelow) {
     engine::GameObject* resume = engine::GameObject::Find("Overlay/PausePanel/Resume");
     EXPECT_EQ(TapOn(resume), resume);
 
-    run->SkipLevel();
+    run->Lose();
+    for (const char* path : {"ResultCanvas/loseScreen/Continue", "ResultCanvas/loseScreen/Skip",
+                             "ResultCanvas/loseScreen/Restart", "ResultCanvas/loseScreen/Menu"}) {
+        engine::GameObject* button = engine::GameObject::Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_EQ(engine::EventSystem::RaycastAll(engine::RectTransform::ScreenRectOf(button).center())
+                      .front()
+                      .gameObject,
+                  button)
+            << path;
+    }
+    EXPECT_NE(TapOn(pause), pause);  // covered by the lose screen
+    engine::GameObject* skip = engine::GameObject::Find("ResultCanvas/loseScreen/Skip");
+    EXPECT_EQ(TapOn(skip), skip);
+    EXPECT_TRUE(run->won);
+
     engine::GameObject* next = engine::GameObject::Find("ResultCanvas/winScreen/Next");
     EXPECT_NE(TapOn(pause), pause);  // covered by the win screen
+    EXPECT_TRUE(engine::GameObject::Find("ResultCanvas/winScreen"));
     for (const char* path : {"ResultCanvas/winScreen/Restart", "ResultCanvas/winScreen/Menu",
                              "ResultCanvas/winScreen/DoubleReward"}) {
         engine::GameObject* button = engine::GameObject::Find(path);

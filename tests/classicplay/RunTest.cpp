@@ -61,7 +61,7 @@ TEST(ClassicRun, ALevelWithoutLivesOrLimitAddsNoCounterAndNoTimeOut) {
 }
 
 TEST(ClassicRun, AHitWithinTwoSecondsOfTheLastCountedOneIsFree) {
-    for (const auto [gap, counted] : {std::pair{1.9f, false}, std::pair{2.0f, true}}) {
+    for (const auto& [gap, counted] : {std::pair{1.9f, false}, std::pair{2.0f, true}}) {
         RunFixture f({.life = 3});
         f.world.RunSeconds(3.0f);
         const float now = engine::Time::time;

@@ -45,6 +45,21 @@ TEST(VehicleTemplate, EveryVehicleComesToRestBelowAThousandthWithinASecond) {
     }
 }
 
+TEST(VehicleTemplate, ACarBrakedToAStandstillReadsBelowAThousandthWithinASecond) {
+    TestWorld world;
+    Floor(world);
+    engine::GameObject& car = Spawn("golf");
+    auto* controller = car.GetComponent<sdk::CarController>();
+    controller->SetScriptedInput(0.6f, 0.3f);
+    world.RunSeconds(3.0f);
+    ASSERT_GT(controller->speed, 5.0f);
+    controller->SetScriptedInput(-1.0f, 0.0f);
+    for (int frame = 0; frame < 600 && controller->speed > 0.5f; ++frame) world.Frame();
+    controller->ClearScriptedInput();
+    world.RunSeconds(1.0f);
+    EXPECT_LT(car.GetComponent<engine::Rigidbody>()->velocity().magnitude(), 0.001f);
+}
+
 // The sensor's volume lies under the car's own body: it must hear other things only.
 class OwnColliderProbe : public engine::MonoBehaviour {
 public:

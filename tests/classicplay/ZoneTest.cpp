@@ -81,7 +81,9 @@ TEST(ClassicZone, JudgesTheOffsetTheHeadingAndTheSpeed) {
         zone.PlaceCar(c.offset, c.carYaw, {0.0f, c.speed, 0.0f});  // up and down: it stays inside
         zone.world.RunSeconds(0.5f);
         EXPECT_EQ(zone.Stopped(), c.stopped) << c.what;
-        if (c.stopped) EXPECT_EQ(zone.car->velocity().magnitude(), 0.0f) << c.what;
+        if (c.stopped) {
+            EXPECT_EQ(zone.car->velocity().magnitude(), 0.0f) << c.what;
+        }
     }
 }
 
@@ -100,7 +102,9 @@ TEST(ClassicZone, BrakesSoTheStopComesInTheFirstStepUnderAThousandth) {
     for (int step = 0; step < 100 && !zone.Stopped(); ++step) {
         const float before = zone.car->velocity().magnitude();
         zone.world.Frame();
-        if (!zone.Stopped()) EXPECT_LE(zone.car->velocity().magnitude(), before);
+        if (!zone.Stopped()) {
+            EXPECT_LE(zone.car->velocity().magnitude(), before);
+        }
     }
     EXPECT_TRUE(zone.Stopped());
     EXPECT_EQ(zone.car->velocity().magnitude(), 0.0f);
