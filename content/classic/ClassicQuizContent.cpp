@@ -34,13 +34,15 @@ struct Question {
 
 const std::vector<Question> kQuestions = {
     {"A red traffic light means", {"Stop", "Go faster", "Turn left only"}, 0},
-    {"Before reversing out of a bay you", {"Sound the horn", "Look behind you", "Switch the lights off"}, 1},
+    {"Before reversing out of a bay you", {"Use the horn", "Look behind you", "Switch the lights off"}, 1},
     {"At a bus stop a bus may",
      {"Park all day", "Overtake on the right", "Let passengers on and off", "Turn"},
      2},
     {"The safe gap to the car ahead grows", {"At night only", "With speed", "Near a bus stop"}, 1},
     {"A parking sensor beeps faster when", {"The obstacle is closer", "The radio is on", "You brake"}, 0},
-    {"A solid white line in the middle means", {"Parking allowed", "Bus lane", "No overtaking", "U-turn"}, 2},
+    {"A solid white line in the middle means",
+     {"Parking allowed", "Bus lane", "Overtaking forbidden", "U-turn"},
+     2},
     {"In a city the usual speed limit is", {"50 km/h", "90 km/h", "130 km/h"}, 0},
     {"When parking on a hill you",
      {"Leave it in neutral", "Set the handbrake", "Keep the engine running"},

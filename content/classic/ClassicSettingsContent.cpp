@@ -53,6 +53,9 @@ constexpr const char* kMenuTable =
     "Parking sensor@Park sensörü@Parksensor\n"
     "Yes@Evet@Ja\n"
     "No@Hayır@Nein\n"
+    "Not enough gold@Yeterli altın yok@Nicht genug Gold\n"
+    "Not enough money@Yeterli para yok@Nicht genug Geld\n"
+    "Not for sale@Satılık değil@Unverkäuflich\n"
     "font_size@100@90\n";
 
 GameObject& Tab(GameObject& parent, const std::string& name, bool active) {

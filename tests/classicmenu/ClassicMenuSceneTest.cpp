@@ -19,6 +19,7 @@
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
 #include "classic/data/Database.h"
+#include "classic/data/Dil.h"
 #include "classic/play/FirstScreenController.h"
 #include "classic/play/LevelMenuController.h"
 #include "classic/play/MainPanel.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -231,6 +233,22 @@ TEST_F(ClassicMenuScene, EveryPanelsControlsAreOnTopWhereTheyAreSeen) {
         world.RunSeconds(3.5f);  // past the panel delays and a wrong answer's 3 s
         ExpectInFront(state.name, state.front, state.covers);
     }
+}
+
+TEST_F(ClassicMenuScene, ALanguageChoiceTranslatesTheMenuAndHoldsAtTheNextStart) {
+    const auto text = [](const std::string& path) {
+        return Object(path)->GetComponent<engine::Text>()->text;
+    };
+    Open();
+    Find<classic::Dil>().SetLang(1);
+    EXPECT_EQ(text("MenuCanvas/MainMenu/Play/Text"), "Oyna");
+    EXPECT_EQ(text("MenuCanvas/LevelMenu/NoMoney/Message"), "Yeterli altın yok") << "taken for its \"No\"";
+    EXPECT_EQ(classic::Database::Instance().Lang, 1);
+
+    Open();
+    EXPECT_EQ(text("MenuCanvas/Settings/general/Sound/Text"), "Ses");
+    Find<classic::Dil>().SetLang(0);
+    EXPECT_EQ(text("MenuCanvas/Settings/general/Sound/Text"), "Sound");
 }
 
 }  // namespace
