@@ -20,6 +20,7 @@
 #include "app/ScriptRunner.h"
 #include "classic/data/Database.h"
 #include "classic/data/Dil.h"
+#include "classic/data/Marketing.h"
 #include "classic/play/FirstScreenController.h"
 #include "classic/play/LevelMenuController.h"
 #include "classic/play/MainPanel.h"
@@ -219,6 +220,12 @@ TEST_F(ClassicMenuScene, EveryPanelsControlsAreOnTopWhereTheyAreSeen) {
          [&] {
              main.no();
              menu.OpenGarajMenu();
+         },
+         "MenuCanvas/Garage", true},
+        {"garage paints",
+         [&] {
+             Find<classic::Marketing>().ShowColors();
+             EXPECT_TRUE(Object("MenuCanvas/Garage/MaterialPanel/golf/colors/Color4")->activeInHierarchy());
          },
          "MenuCanvas/Garage", true},
         {"level menu", [&] { menu.OpenLevelMenu(); }, "MenuCanvas/LevelMenu", true},
