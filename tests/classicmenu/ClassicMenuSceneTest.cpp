@@ -112,8 +112,8 @@ protected:
                 engine::EventSystem::GetEventHandler<engine::IPointerClickHandler>(hits.front().gameObject)};
     }
     // The panel in front: every active, interactable button of `front` takes a tap at the centre of its
-    // rectangle; with `covers`, no button elsewhere takes its own.
-    static void ExpectInFront(const std::string& state, const std::string& front, bool covers) {
+    // rectangle, and no button elsewhere takes its own.
+    static void ExpectInFront(const std::string& state, const std::string& front) {
         const engine::Transform* panel = Object(front)->transform();
         int seen = 0;
         for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
@@ -125,7 +125,7 @@ protected:
                 EXPECT_EQ(taker, object)
                     << state << ": " << app::ScriptActions::PathOf(object) << " is covered by "
                     << (top ? app::ScriptActions::PathOf(top) : "nothing");
-            } else if (covers) {
+            } else {
                 EXPECT_NE(taker, object) << state << ": " << app::ScriptActions::PathOf(object)
                                          << " takes taps from behind " << front;
             }
@@ -167,9 +167,9 @@ TEST_F(ClassicMenuScene, TheScriptPlaysWithEveryClickAFingersTap) {
 TEST_F(ClassicMenuScene, EveryPanelsControlsAreOnTopWhereTheyAreSeen) {
     Open();
     world.RunSeconds(0.6f);
-    ExpectInFront("first-run screen", "FirstScreenCanvas/FirstScreen", true);
+    ExpectInFront("first-run screen", "FirstScreenCanvas/FirstScreen");
     Find<classic::FirstScreenController>().Close();
-    ExpectInFront("main panel with the gift notice", "MenuCanvas/MainMenu", true);
+    ExpectInFront("main panel with the gift notice", "MenuCanvas/MainMenu");
 
     auto& gifts = Find<classic::PanelController>();
     auto& main = Find<classic::MainPanel>();
@@ -179,66 +179,65 @@ TEST_F(ClassicMenuScene, EveryPanelsControlsAreOnTopWhereTheyAreSeen) {
         const char* name;
         std::function<void()> reach;
         const char* front;
-        bool covers;
     };
     const State states[] = {
-        {"options side panel", [&] { gifts.Options(); }, "MenuCanvas/MainMenu", true},
-        {"about side panel", [&] { gifts.About(); }, "MenuCanvas/MainMenu", true},
-        {"free-gold side panel", [&] { gifts.FreeGold(); }, "MenuCanvas/MainMenu", true},
+        {"options side panel", [&] { gifts.Options(); }, "MenuCanvas/MainMenu"},
+        {"about side panel", [&] { gifts.About(); }, "MenuCanvas/MainMenu"},
+        {"free-gold side panel", [&] { gifts.FreeGold(); }, "MenuCanvas/MainMenu"},
         {"quiz question", [&] { Object("MenuCanvas/MainMenu/Quiz")->SetActive(true); },
-         "MenuCanvas/MainMenu/Quiz", true},
+         "MenuCanvas/MainMenu/Quiz"},
         {"quiz between questions",
          [&] { engine::FindObjectOfType<classic::TestSystemTrueAnswer>()->Click(); },
-         "MenuCanvas/MainMenu/Quiz", true},
+         "MenuCanvas/MainMenu/Quiz"},
         {"quiz after a wrong answer",
          [&] {
              Find<classic::TestSystem>().NextQuestion();
              engine::FindObjectOfType<classic::TestSystemFalseAnswer>()->Click();
          },
-         "MenuCanvas/MainMenu/Quiz", true},
+         "MenuCanvas/MainMenu/Quiz"},
         {"settings, graphics",
          [&] {
              Object("MenuCanvas/MainMenu/Quiz")->SetActive(false);
              main.setting_game();
          },
-         "MenuCanvas/Settings", true},
-        {"settings, languages", [&] { options.OpenLanguages(); }, "MenuCanvas/Settings", true},
-        {"settings, driving", [&] { options.OpenDriving(); }, "MenuCanvas/Settings", true},
+         "MenuCanvas/Settings"},
+        {"settings, languages", [&] { options.OpenLanguages(); }, "MenuCanvas/Settings"},
+        {"settings, driving", [&] { options.OpenDriving(); }, "MenuCanvas/Settings"},
         {"shop",
          [&] {
              main.Settings_cancel();
              main.back_shop();
          },
-         "MenuCanvas/Shop", true},
+         "MenuCanvas/Shop"},
         {"exit question",
          [&] {
              main.shop_menu();
              Object("MenuCanvas/ExitPanel")->SetActive(true);
          },
-         "MenuCanvas/ExitPanel", true},
+         "MenuCanvas/ExitPanel"},
         {"garage",
          [&] {
              main.no();
              menu.OpenGarajMenu();
          },
-         "MenuCanvas/Garage", true},
+         "MenuCanvas/Garage"},
         {"garage paints",
          [&] {
              Find<classic::Marketing>().ShowColors();
              EXPECT_TRUE(Object("MenuCanvas/Garage/MaterialPanel/golf/colors/Color4")->activeInHierarchy());
          },
-         "MenuCanvas/Garage", true},
-        {"level menu", [&] { menu.OpenLevelMenu(); }, "MenuCanvas/LevelMenu", true},
+         "MenuCanvas/Garage"},
+        {"level menu", [&] { menu.OpenLevelMenu(); }, "MenuCanvas/LevelMenu"},
         {"level menu with the gold notice", [&] { Object("MenuCanvas/LevelMenu/NoMoney")->SetActive(true); },
-         "MenuCanvas/LevelMenu", true},
+         "MenuCanvas/LevelMenu"},
         {"free-map buying screen",
          [&] { Object("MenuCanvas/LevelMenu/FreeMapBuyingScreen")->SetActive(true); },
-         "MenuCanvas/LevelMenu/FreeMapBuyingScreen", true},
+         "MenuCanvas/LevelMenu/FreeMapBuyingScreen"},
     };
     for (const State& state : states) {
         state.reach();
         world.RunSeconds(3.5f);  // past the panel delays and a wrong answer's 3 s
-        ExpectInFront(state.name, state.front, state.covers);
+        ExpectInFront(state.name, state.front);
     }
 }
 
