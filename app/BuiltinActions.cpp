@@ -17,6 +17,9 @@
 #include "engine/Time.h"
 #include "engine/Transcript.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextSource.h"
 
 namespace app {
@@ -103,9 +106,20 @@ void RegisterControls() {
             if (!button) throw ScriptError::CheckFailed(ScriptActions::PathOf(object) + " has no Button");
             if (!object->activeInHierarchy() || !button->enabled())
                 throw ScriptError::CheckFailed("button " + ScriptActions::PathOf(object) + " is inactive");
-            if (!button->Click())
+            if (!button->IsInteractable())
                 throw ScriptError::CheckFailed("button " + ScriptActions::PathOf(object) +
                                                " is not interactable");
+            // A finger's tap at the centre of the button: whatever lies on top there takes it.
+            const engine::Vector2 centre = engine::RectTransform::ScreenRectOf(object).center();
+            const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
+            GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+            if (!top)
+                throw ScriptError::CheckFailed(
+                    fmt::format("nothing takes a tap at its centre ({:g}, {:g})", centre.x, centre.y));
+            if (engine::EventSystem::GetEventHandler<engine::IPointerClickHandler>(top) != object)
+                throw ScriptError::CheckFailed("covered by " + ScriptActions::PathOf(top));
+            if (engine::EventSystem::ClickAt(centre.x, centre.y) != object)
+                throw ScriptError::CheckFailed("button " + ScriptActions::PathOf(object) + " took no tap");
             return true;
         };
     });

@@ -1,10 +1,13 @@
 #include "app/DriveActions.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "app/BayApproach.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptArgs.h"
 #include "engine/GameObject.h"
@@ -30,6 +33,11 @@ using app::ScriptStep;
 // After its time is up the autopilot still brakes to a stop; a car that cannot be seen to stop (the game is
 // paused) is reported where it is after this many more seconds.
 constexpr double kStopAllowance = 5.0;
+// Metres within which a point on the way counts as passed, and within which the car stops on the last one
+// (or passes it, when it cannot stop on it).
+constexpr float kWaypointRadius = 1.2f;
+constexpr float kStopRadius = 0.2f;
+constexpr float kStopPassRadius = 0.4f;
 
 void WriteLine(const std::string& text) {
     engine::Transcript::Write("log", text);
@@ -40,6 +48,25 @@ float SignedUnit(const ScriptArgs& args, std::size_t index, const char* what) {
     if (value < -1.0f || value > 1.0f)
         args.Fail(fmt::format("{} must be between -1 and 1, not {}", what, value));
     return value;
+}
+
+// A leg of a drive: points on the way are passed close by; the last one is stopped on, along the line the
+// route gives for it.
+void StartLeg(Autopilot& autopilot, const engine::Vector3& point, bool last, const engine::Vector3& along,
+              double seconds) {
+    autopilot.arriveDistance = last ? kStopRadius : kWaypointRadius;
+    autopilot.passDistance = last ? kStopPassRadius : kWaypointRadius + 0.5f;
+    autopilot.maxSeconds = static_cast<float>(std::max(seconds, 0.0));
+    if (last && along.sqrMagnitude() > 0.0f)
+        autopilot.BeginAlong(point, along);
+    else
+        autopilot.Begin(point);
+}
+
+// A leg that ended on its point, or close by it, goes on to the next; a collision or the time limit ends
+// the drive where it is.
+bool Continues(Autopilot::Outcome outcome) {
+    return outcome == Autopilot::Outcome::Arrived || outcome == Autopilot::Outcome::Missed;
 }
 
 ScriptStep ParseDrive(const ScriptArgs& args) {
@@ -72,21 +99,37 @@ ScriptStep ParseDrive(const ScriptArgs& args) {
 }
 
 ScriptStep ParseDriveTo(const ScriptArgs& args) {
-    args.Count(1, 2);
+    // drive-to TARGET [MAX_S] [via WAYPOINT ...]
     const std::string name = args.Text(0);
-    const double limit = args.size() > 1 ? args.Seconds(1, "MAX_S") : 30.0;
+    std::size_t next = 1;
+    double limit = 30.0;
+    if (args.size() > next && args.Text(next) != "via") limit = args.Seconds(next++, "MAX_S");
+    std::vector<std::string> waypoints;
+    if (args.size() > next) {
+        if (args.Text(next) != "via")
+            args.Fail("expected 'via' before the waypoints, not '" + args.Text(next) + "'");
+        if (args.size() == next + 1) args.Fail("'via' names no waypoint");
+        for (std::size_t i = next + 1; i < args.size(); ++i) waypoints.push_back(args.Text(i));
+    }
     struct State {
         bool begun = false;
         bool stopped = false;
+        bool routed = false;  // the target's own route has been laid out
         double deadline = 0.0;
+        std::vector<engine::Vector3> legs;
+        engine::Vector3 along;  // the line the last leg arrives along
+        std::size_t leg = 0;
         engine::Ref<Autopilot> autopilot;
+        engine::Ref<engine::GameObject> target;
     };
     auto state = std::make_shared<State>();
     return [=]() {
         State& s = *state;
         if (!s.begun) {
             s.begun = true;
-            engine::GameObject* target = ScriptActions::RequireObject(name);
+            s.target = ScriptActions::RequireObject(name);
+            for (const std::string& waypoint : waypoints)
+                s.legs.push_back(ScriptActions::RequireObject(waypoint)->transform()->position());
             CarController* car = VehicleSettings::PlayerVehicle();
             if (!car) {
                 WriteLine(fmt::format("drive-to {}: no player vehicle", name));
@@ -94,10 +137,16 @@ ScriptStep ParseDriveTo(const ScriptArgs& args) {
             }
             Autopilot* autopilot = car->GetComponent<Autopilot>();
             if (!autopilot) autopilot = car->gameObject()->AddComponent<Autopilot>();
-            autopilot->maxSeconds = static_cast<float>(limit);
-            autopilot->Begin(target->transform()->position());
             s.autopilot = autopilot;
             s.deadline = ScriptActions::Now() + limit;
+            s.leg = 0;
+            if (s.legs.empty()) {
+                const BayApproach::Route route = BayApproach::Plan(*s.target, car->transform()->position());
+                s.legs = route.points;
+                s.along = route.along;
+                s.routed = true;
+            }
+            StartLeg(*autopilot, s.legs[0], s.routed && s.legs.size() == 1, s.along, limit);
         }
         Autopilot* autopilot = s.autopilot.get();
         if (!autopilot) {
@@ -107,6 +156,27 @@ ScriptStep ParseDriveTo(const ScriptArgs& args) {
         if (!autopilot->finished() && !s.stopped && ScriptActions::Reached(s.deadline)) {
             s.stopped = true;
             autopilot->Stop(Autopilot::Outcome::TimedOut);
+        }
+        if (autopilot->finished() && !s.stopped && Continues(autopilot->outcome())) {
+            if (!s.routed && s.leg < waypoints.size())
+                WriteLine(
+                    fmt::format("drive-to {}: passed {}, {}", name, waypoints[s.leg], autopilot->Report()));
+            if (++s.leg >= s.legs.size() && !s.routed) {
+                // The waypoints are behind; the target's route starts where the car now is.
+                engine::GameObject* target = s.target.get();
+                if (target) {
+                    const BayApproach::Route route =
+                        BayApproach::Plan(*target, autopilot->transform()->position());
+                    s.legs.insert(s.legs.end(), route.points.begin(), route.points.end());
+                    s.along = route.along;
+                }
+                s.routed = true;
+            }
+            if (s.leg < s.legs.size()) {
+                StartLeg(*autopilot, s.legs[s.leg], s.routed && s.leg + 1 == s.legs.size(), s.along,
+                         s.deadline - ScriptActions::Now());
+                return false;
+            }
         }
         if (autopilot->finished() || (s.stopped && ScriptActions::Reached(s.deadline + kStopAllowance))) {
             WriteLine(fmt::format("drive-to {}: {}", name, autopilot->Report()));
@@ -120,7 +190,7 @@ ScriptStep ParseDriveTo(const ScriptArgs& args) {
 
 void RegisterDriveActions() {
     ScriptActions::Register("drive", "THROTTLE STEER SECONDS", ParseDrive);
-    ScriptActions::Register("drive-to", "NAME_OR_PATH [MAX_S]", ParseDriveTo);
+    ScriptActions::Register("drive-to", "NAME_OR_PATH [MAX_S] [via NAME_OR_PATH ...]", ParseDriveTo);
 }
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #include "app/Extensions.h"
 
+#include "app/ClockActions.h"
 #include "app/AudioChecks.h"
 #include "app/CommandLine.h"
 #include "app/CrossPromotionActions.h"
+#include "app/CultureFlag.h"
 #include "app/DriveActions.h"
 #include "app/FeedFlag.h"
 #include "content/services/ServiceFlags.h"
@@ -21,6 +23,8 @@ void Extensions::RegisterAll() {
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);
     RegisterCrossPromotionActions();
     CommandLine::AddExtension("Feed", FeedFlag::Declare, FeedFlag::Apply);
+    ClockActions::Register();
+    CommandLine::AddExtension("Culture", CultureFlag::Declare, CultureFlag::Apply);
 }
 
 }  // namespace app

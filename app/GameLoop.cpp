@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
 #include "content/Content.h"
+#include "content/services/AdsManagerContent.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -150,16 +152,33 @@ ExitCode GameLoop::Play() {
     StopSignals signals;
     // A headless run takes each web answer in the frame after its request, so that it repeats exactly.
     engine::WebRequest::deliverNextFrame = !options_.realtime;
+    const double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
+    if (firstScene != engine::SceneManager::NameOfBuildIndex(0)) {
+        // A run that skips the start-up scenes still has what they leave behind: the advertising manager and
+        // its services, started as far as they are by the time a player could reach this scene.
+        content::BuildStartupPersistentObjects();
+        constexpr double kStartupLimit =
+            10.0;                            // a start-up that cannot finish (no adapter) is not waited for
+        constexpr double kFirstLoads = 1.0;  // the first ads fill after about half a second
+        double settledAt = -1.0;
+        while (!stopRequested && engine::Time::realtimeSinceStartup < std::min(kStartupLimit, limit)) {
+            if (settledAt < 0.0 && content::StartupServicesSettled())
+                settledAt = engine::Time::realtimeSinceStartup;
+            if (settledAt >= 0.0 && engine::Time::realtimeSinceStartup >= settledAt + kFirstLoads) break;
+            engine.Frame();
+        }
+    }
     engine::SceneManager::LoadSceneNow(firstScene);
 
-    const double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
     const auto frameDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / options_.frameRate));
     auto nextFrame = std::chrono::steady_clock::now();
+    // The script begins once the first scene has had its first frame, so every Start has run.
+    bool sceneStarted = false;
     while (!stopRequested) {
         if (engine::Time::realtimeSinceStartup + engine.frameTime * 0.5 >= limit) break;
         bool lastFrame = false;
-        if (runner) {
+        if (runner && sceneStarted) {
             runner->BeforeFrame();
             if (runner->failed()) {
                 Report(runner->error());
@@ -169,6 +188,7 @@ ExitCode GameLoop::Play() {
             lastFrame = runner->finished();
         }
         engine.Frame();
+        sceneStarted = true;
         if (engine::Application::isQuitting || lastFrame) break;
         if (options_.realtime) {
             nextFrame += frameDuration;

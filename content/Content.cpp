@@ -4,6 +4,7 @@
 #include "content/frontend/PrivacySceneContent.h"
 #include "content/frontend/SplashSceneContent.h"
 #include "content/classic/ClassicGarageContent.h"
+#include "content/freeroam/FreeModeScene.h"
 #include "content/classic/ClassicScenes.h"
 #include "content/parking/GameplayFactoryScene.h"
 #include "engine/SceneManager.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
     engine::SceneManager::AddToBuild(kSplashSceneName, BuildSplashScene);
     engine::SceneManager::AddToBuild(kMenuSceneName, BuildMenuScene);
     engine::SceneManager::AddToBuild("Gameplay_Factory", BuildGameplayFactory);
+    engine::SceneManager::AddToBuild(kFreeModeSceneName, BuildFreeModeScene);
     RegisterClassicGarageContent();
     RegisterClassicScenes();
 }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "common/Keys.h"
+#include "common/Progress.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -28,7 +29,6 @@
 #include "sdk/vehicle/VehicleSettings.h"
 #include "services/AdsManager.h"
 #include "services/Logging.h"
-#include "common/Progress.h"
 
 namespace frontend {
 
@@ -50,7 +50,9 @@ void Show(engine::GameObject* object, bool value) {
     if (engine::IsAlive(object)) object->SetActive(value);
 }
 
-void AddCoins(int amount) { Progress::AddToInt(Keys::coins, amount); }
+void AddCoins(int amount) {
+    Progress::AddToInt(Keys::coins, amount);
+}
 
 template <class T>
 const T* At(const std::vector<T>& values, int index) {
@@ -468,6 +470,9 @@ int MenuManager::VideosToUnlock(int car) {
 }
 
 void MenuManager::EnableCar(int number) {
+    // A stored choice outside the garage (a corrupt or foreign store) shows the nearest car, as the level
+    // does.
+    number = std::clamp(number, 0, kGarageCars - 1);
     carNumber = number;
     for (int i = 0; i < static_cast<int>(carObjects.size()); ++i) Show(carObjects[i], i == number);
     const int n = number + 1;

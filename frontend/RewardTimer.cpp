@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/Keys.h"
+#include "common/Progress.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -13,7 +14,6 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "common/Progress.h"
 
 namespace frontend {
 
@@ -34,7 +34,9 @@ void Show(const std::vector<engine::GameObject*>& objects, int index, bool value
     if (engine::IsAlive(objects[index])) objects[index]->SetActive(value);
 }
 
-void AddCoins(int amount) { Progress::AddToInt(Keys::coins, amount); }
+void AddCoins(int amount) {
+    Progress::AddToInt(Keys::coins, amount);
+}
 
 void GrantCar(int garageIndex) {
     if (garageIndex < 0 || garageIndex >= kGarageCars) {
@@ -166,6 +168,8 @@ void RewardTimer::OpenPanel() {
 void RewardTimer::LoadAD() {}
 
 std::string RewardTimer::CountdownText(double seconds) {
+    // A reward that fell due between two checks has no time left, never a negative one.
+    if (!(seconds > 0.0)) seconds = 0.0;
     const auto part = [](double value, double modulo) {
         return static_cast<int>(std::floor(std::fmod(value, modulo)));
     };

@@ -28,15 +28,16 @@ int AllLevelRewards::CalculateRewardWithMultiplier(int baseCoins, int multiplier
 
 void AllLevelRewards::GenerateLevelRewards() {
     levelRewards.clear();
-    for (int i = 1; i <= 20; ++i) {
-        // Single precision throughout: the rows are what the editor's float arithmetic gives.
-        const float step = static_cast<float>(i) / 10.0f;
-        const float amount = step * step * 72500.0f / 20.0f;
-        const int base = RoundHalfEven(amount);
-        const float whole = static_cast<float>(base);
-        levelRewards.push_back(
-            {i, RoundHalfEven(whole * 0.5f), RoundHalfEven(whole * 0.3f), RoundHalfEven(whole * 0.2f)});
-    }
+    for (int i = 1; i <= 20; ++i) levelRewards.push_back(RewardByFormula(i));
+}
+
+LevelReward AllLevelRewards::RewardByFormula(int level) {
+    // Single precision throughout: the rows are what the editor's float arithmetic gives.
+    const float step = static_cast<float>(level) / 10.0f;
+    const float amount = step * step * 72500.0f / 20.0f;
+    const int base = RoundHalfEven(amount);
+    const float whole = static_cast<float>(base);
+    return {level, RoundHalfEven(whole * 0.5f), RoundHalfEven(whole * 0.3f), RoundHalfEven(whole * 0.2f)};
 }
 
 }  // namespace parking

@@ -19,6 +19,8 @@ public:
     static int CalculateRewardWithMultiplier(int baseCoins, int multiplier);
     /// Replaces the rows with the 20 that the table's formula makes (levels 1 to 20).
     void GenerateLevelRewards();
+    /// The row the table's formula makes for a level: base (level / 10)² × 72500 / 20, split 50/30/20.
+    static LevelReward RewardByFormula(int level);
 };
 
 }  // namespace parking

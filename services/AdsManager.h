@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/OwnedAction.h"
 #include "common/ReadyConditions.h"
@@ -20,6 +21,7 @@
 class CustomTimer;
 namespace sdk {
 class BannerView;
+class FullScreenAd;
 class InterstitialAd;
 class RewardedAd;
 class RewardedInterstitialAd;
@@ -69,7 +71,8 @@ public:
     int a = 0;  ///< the rewarded format ShowBothRADs uses: 0 rewarded, then 1 rewarded interstitial
     sdk::DependencyStatus dependencyStatus = sdk::DependencyStatus::UnavailableOther;  ///< the platform check
 
-    /// The pending reward; every ShowRAD and ShowRIAD replaces it.
+    /// The reward of the latest request; every ShowRAD and ShowRIAD replaces it. A video that is shown keeps
+    /// its own, so a newer request never takes the reward another video earned.
     static RewardAfterAd notifyReward;
     /// Extra conditions other parts of the game add for their interstitials; the manager never evaluates
     /// them.
@@ -167,8 +170,13 @@ private:
     void OnRewardedInterstitialLoaded(const std::string& unit,
                                       std::shared_ptr<sdk::RewardedInterstitialAd> ad,
                                       const std::optional<sdk::AdError>& error);
-    void OnRewardEarned();
-    engine::Routine GrantReward();
+    void OnRewardEarned(RewardAfterAd reward, int request);
+    engine::Routine GrantReward(RewardAfterAd reward, int request);
+    /// Lets go of an ad that a newer load or a destroy replaced: at once, or when it closes if it is on
+    /// screen.
+    void Retire(const std::shared_ptr<sdk::FullScreenAd>& ad);
+    /// A full-screen ad closed: destroys it if it had been replaced while it showed.
+    void FreeIfRetired(const sdk::FullScreenAd* closed);
 
     std::shared_ptr<sdk::BannerView> _BannerRightView;
     std::shared_ptr<sdk::BannerView> _BannerMediumView;
@@ -177,6 +185,9 @@ private:
     std::shared_ptr<sdk::InterstitialAd> _interstitialAd;
     std::shared_ptr<sdk::RewardedAd> _RAD;
     std::shared_ptr<sdk::RewardedInterstitialAd> _RIAD;
+    std::vector<std::shared_ptr<sdk::FullScreenAd>> retired_;  ///< replaced while on screen
+    int rewardRequests_ = 0;  ///< ShowRAD and ShowRIAD calls so far, to tell whose reward notifyReward is
+    int pendingGrants_ = 0;   ///< earned rewards not yet granted (RewardWindow is up while any is)
     bool adsSdkStarted_ = false;
     int sceneChangedSubscription_ = 0;
 };

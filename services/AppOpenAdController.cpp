@@ -34,7 +34,19 @@ void AppOpenAdController::OnDestroy() {
 }
 
 void AppOpenAdController::OnApplicationPause(bool paused) {
-    if (!paused) OnAppForeground();
+    covered_ = paused;
+    if (paused) return;
+    if (bannerAfterCover_) {
+        bannerAfterCover_ = false;
+        ShowTopBanner();
+    }
+    OnAppForeground();
+}
+
+void AppOpenAdController::ShowTopBanner() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    const bool parkingJam = scene && scene->name() == kParkingJamScene;
+    if (AdsManager* manager = handler.get(); manager && !parkingJam) manager->ShowAd_BannerRightView();
 }
 
 void AppOpenAdController::OnAppForeground() {
@@ -96,9 +108,11 @@ void AppOpenAdController::OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> ad,
         this, [](AppOpenAdController&) { Debug::Log("App open ad full screen content opened."); });
     ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [](AppOpenAdController& c) {
         c.LoadAppOpenAd();
-        engine::Scene* scene = engine::SceneManager::GetActiveScene();
-        const bool parkingJam = scene && scene->name() == kParkingJamScene;
-        if (AdsManager* manager = c.handler.get(); manager && !parkingJam) manager->ShowAd_BannerRightView();
+        // Under another full-screen ad the banner would show beneath it; it comes back with the app.
+        if (c.covered_)
+            c.bannerAfterCover_ = true;
+        else
+            c.ShowTopBanner();
         Debug::Log("App open ad full screen content closed.");
     });
     ad->OnAdFullScreenContentFailed +=

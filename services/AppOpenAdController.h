@@ -45,8 +45,12 @@ protected:
 
 private:
     void OnAppForeground();
+    /// The top banner comes back after the ad, unless the parking-jam scene is active.
+    void ShowTopBanner();
     void OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> ad, const std::optional<sdk::AdError>& error);
 
     std::shared_ptr<sdk::AppOpenAd> appOpenAd_;
     engine::DateTime _expireTime;
+    bool covered_ = false;           ///< the app is paused: left by the user or under a full-screen ad
+    bool bannerAfterCover_ = false;  ///< the ad closed under another one; the banner waits for the resume
 };

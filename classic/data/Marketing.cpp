@@ -165,10 +165,10 @@ void Marketing::ShowOwnedVehicleControls() {
     ShowPriceBox(false);
     Show(SelectButton, true);
     Show(BuyButton, false);
-    if (!ModelTakesMaterials()) {
-        Show(ChangeColor, false);
-        Show(ChangeTexture, false);
-    }
+    // An owned vehicle that takes paints offers them again, whatever was shown or bought before it.
+    const bool paints = ModelTakesMaterials();
+    Show(ChangeColor, paints);
+    Show(ChangeTexture, paints);
 }
 
 void Marketing::ShowVehicleOnSaleControls(int index) {
@@ -186,6 +186,8 @@ void Marketing::ShowBus(int index) {
     buyed = Db().CheckBus(BusName(index));
     materialBuyed = true;
     Show(SpecialCarText, false);
+    // The notice belonged to the vehicle shown before.
+    Show(nomoney, false);
 
     if (buyed) {
         SetIsPearl(false);

@@ -1,6 +1,7 @@
 #include "content/classic/ClassicGarageContent.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -9,8 +10,10 @@
 #include "classic/data/MaterialLoader.h"
 #include "classic/play/SensorConnectorForDrivo.h"
 #include "classic/play/SensorScript.h"
+#include "content/UiLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "engine/Ref.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -61,11 +64,14 @@ const std::array<engine::Color, 5> kPaints = {engine::Color::white(), engine::Co
 constexpr int kTextureCount = 3;
 
 GameObject& Child(GameObject& parent, const std::string& name) {
-    return parent.scene()->CreateObject(name, &parent);
+    GameObject& child = parent.scene()->CreateObject(name, &parent);
+    ui_layout::FitToParent(child, parent);
+    return child;
 }
 
 engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text) {
     auto* label = Child(parent, name).AddComponent<engine::Text>();
+    label->raycastTarget = false;
     label->text = text;
     label->fontSize = 28;
     return *label;
@@ -77,7 +83,16 @@ engine::Button& ButtonOn(GameObject& parent, const std::string& name, classic::M
     object.AddComponent<engine::Image>();
     auto* button = object.AddComponent<engine::Button>();
     button->onClick.Bind(&garage, method, std::move(arg));
+    ui_layout::PlaceButton(object);
     return *button;
+}
+
+// After the button's own operation, shows these controls again (the editor's SetActive binding).
+void ShowAfterClick(engine::Button& button, std::initializer_list<GameObject*> controls) {
+    for (GameObject* control : controls)
+        button.onClick.AddListener([shown = engine::Ref<GameObject>(control)] {
+            if (shown) shown->SetActive(true);
+        });
 }
 
 // The body measures of each vehicle, in catalogue order: mass, body box, wheelbase, track.
@@ -156,6 +171,7 @@ engine::Transform& Bars(GameObject& parent, const std::string& name, float Stati
     GameObject& bars = Child(parent, name);
     for (std::size_t i = 0; i < GameConfigs::Busses.size(); ++i) {
         auto* bar = Child(bars, GameConfigs::Busses[i]).AddComponent<engine::Image>();
+        bar->raycastTarget = false;
         bar->type = engine::Image::Type::Filled;
         bar->fillMethod = engine::Image::FillMethod::Horizontal;
         bar->SetFillAmount(kStatistics[i].*value);
@@ -211,8 +227,13 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     garage.SelectButton = ButtonOn(panel, "Select", garage, "Select").gameObject();
     garage.BuyButton = ButtonOn(panel, "Buy", garage, "Buy").gameObject();
     ButtonOn(panel, "Back", garage, "Back");
-    garage.ChangeColor = ButtonOn(panel, "ChangeColor", garage, "ShowColors").gameObject();
-    garage.ChangeTexture = ButtonOn(panel, "ChangeTexture", garage, "ShowTextures").gameObject();
+    engine::Button& changeColor = ButtonOn(panel, "ChangeColor", garage, "ShowColors");
+    engine::Button& changeTexture = ButtonOn(panel, "ChangeTexture", garage, "ShowTextures");
+    garage.ChangeColor = changeColor.gameObject();
+    garage.ChangeTexture = changeTexture.gameObject();
+    // Opening one kind of material keeps the way to the other open.
+    ShowAfterClick(changeColor, {garage.ChangeTexture});
+    ShowAfterClick(changeTexture, {garage.ChangeColor});
 
     GameObject& special = *Label(panel, "SpecialCarText", "Not for sale").gameObject();
     special.SetActive(false);
@@ -222,10 +243,21 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     garage.PriceText = &Label(priceBox, "Price", "");
     garage.GoldIcon = Child(priceBox, "GoldIcon").AddComponent<engine::Image>()->gameObject();
     garage.PearlIcon = Child(priceBox, "PearlIcon").AddComponent<engine::Image>()->gameObject();
+    ui_layout::Decorative(*garage.GoldIcon);
+    ui_layout::Decorative(*garage.PearlIcon);
     garage.PearlIcon->SetActive(false);
 
     GameObject& noMoney = Child(panel, "NoMoney");
+    // A notice over the garage: it takes the taps until it is dismissed.
+    noMoney.AddComponent<engine::Image>()->raycastTarget = true;
     Label(noMoney, "Message", "Not enough money");
+    GameObject& ok = Child(noMoney, "OkButton");
+    ok.AddComponent<engine::Image>();
+    engine::Button& dismiss = *ok.AddComponent<engine::Button>();
+    ui_layout::PlaceButton(ok);
+    dismiss.onClick.AddListener([notice = engine::Ref<GameObject>(&noMoney)] {
+        if (notice) notice->SetActive(false);
+    });
     noMoney.SetActive(false);
     garage.nomoney = &noMoney;
 
@@ -234,6 +266,9 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     garage.accBars = &Bars(panel, "AccBars", &Statistics::acceleration);
     garage.controlBars = &Bars(panel, "ControlBars", &Statistics::control);
     garage.MaterialPanel = &MaterialChoices(panel, garage);
+    // A preview hides both controls while its price is up; the choices bring them back beside it.
+    for (engine::Button* choice : garage.MaterialPanel->GetComponentsInChildren<engine::Button>(true))
+        ShowAfterClick(*choice, {garage.ChangeColor, garage.ChangeTexture});
 
     panel.SetActive(true);
     return garage;

@@ -7,6 +7,7 @@
 #include "content/frontend/PanelSwitch.h"
 #include "content/frontend/Widgets.h"
 #include "content/services/CrossPromotionContent.h"
+#include "content/wheel/WheelPanelContent.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/TextFormat.h"
@@ -84,7 +85,7 @@ const engine::Vector2 kTileRight{400.0f, -250.0f};
 // A selection mark on a button, hidden until its choice is made.
 GameObject& Mark(GameObject& button, const std::string& name) {
     GameObject& mark = Child(button, name, false);
-    mark.AddComponent<engine::Image>();
+    mark.AddComponent<engine::Image>()->raycastTarget = false;
     return mark;
 }
 
@@ -296,6 +297,8 @@ void BuildDailyReward(GameObject& root, frontend::RewardTimer& timer, GameObject
     auto* canvas = panelObject.AddComponent<engine::Canvas>();
     canvas->sortingOrder = 10;
     canvas->SetEnabled(false);
+    // A pop-up: its backdrop covers the menu while it is open.
+    panelObject.AddComponent<engine::Image>()->raycastTarget = true;
     timer.rewardPanel = canvas;
     Label(panelObject, "Title", "Daily reward");
     for (int day = 0; day < frontend::RewardTimer::kDays; ++day) {
@@ -386,10 +389,13 @@ void BuildMenuScene(engine::Scene& scene) {
     GameObject& garagePanel = Panel(menuRoot, "GaragePanel", false);
     GameObject& settingsPanel = Panel(menuRoot, "SettingsPanel", false);
     BuildMainPanel(menuRoot, *menu, *router, levelPanel, garagePanel, settingsPanel, *dailyReward);
+    // The main menu lies under the panels it opens, so that an open panel takes the taps.
+    menu->MainMenu->transform()->SetAsFirstSibling();
     BuildLevelPanel(levelPanel, *menu->MainMenu, *menu);
     BuildGaragePanel(garagePanel, *menu->MainMenu, *menu);
     BuildSettingsPanel(settingsPanel, *menu);
     BuildDifficultyPanel(canvas, *menu);
+    BuildWheelPanel(canvas, *menu->MainMenu);
 
     GameObject& offer = Panel(canvas, "LevelUnlockEveryThing", false);
     BuildOffer(offer);

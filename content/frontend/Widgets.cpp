@@ -1,5 +1,6 @@
 #include "content/frontend/Widgets.h"
 
+#include "content/UiLayout.h"
 #include "content/frontend/PanelSwitch.h"
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
@@ -23,6 +24,7 @@ PanelSwitch& SwitchOf(engine::GameObject& panel) {
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name, bool active) {
     engine::GameObject& child = parent.scene()->CreateObject(name, &parent);
     if (!active) child.SetActive(false);
+    ui_layout::FitToParent(child, parent);
     return child;
 }
 
@@ -39,6 +41,7 @@ engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, b
 
 engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text) {
     auto* label = Child(parent, name).AddComponent<engine::Text>();
+    label->raycastTarget = false;
     label->text = text;
     label->fontSize = 28;
     return *label;
@@ -46,6 +49,7 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, const s
 
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, bool filled) {
     auto* image = Child(parent, name).AddComponent<engine::Image>();
+    image->raycastTarget = false;
     if (filled) {
         image->type = engine::Image::Type::Filled;
         image->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -63,7 +67,9 @@ engine::Button& ButtonTo(engine::GameObject& parent, const std::string& name, en
 engine::Button& PlainButton(engine::GameObject& parent, const std::string& name) {
     engine::GameObject& object = Child(parent, name);
     object.AddComponent<engine::Image>();
-    return *object.AddComponent<engine::Button>();
+    auto* button = object.AddComponent<engine::Button>();
+    ui_layout::PlaceButton(object);
+    return *button;
 }
 
 void ShowOnClick(engine::Button& button, engine::GameObject& panel) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/UiLayout.h"
+#include "content/parking/WarningBlink.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
@@ -67,11 +69,6 @@ constexpr float kBarrierHeight = 1.5f;
 constexpr float kBarrierThickness = 0.4f;
 
 // The six garage cars, in garage order ("selected_car" 0 to 5).
-struct CarModel {
-    const char* name;
-    sdk::CarBuilder::Options options;
-};
-
 sdk::CarBuilder::Options Model(float mass, Vector3 body, float wheelbase, float track) {
     sdk::CarBuilder::Options o;
     o.mass = mass;
@@ -99,6 +96,13 @@ public:
     GameObject& Object(const std::string& name, GameObject* parent = nullptr, bool active = true) {
         GameObject& go = scene_.CreateObject(name, parent);
         if (!active) go.SetActive(false);
+        if (parent) ui_layout::FitToParent(go, *parent);
+        return go;
+    }
+    /// A full-screen panel that covers what lies under it while it is up.
+    GameObject& Cover(const std::string& name, GameObject* parent) {
+        GameObject& go = Object(name, parent, false);
+        go.AddComponent<engine::Image>()->raycastTarget = true;
         return go;
     }
     GameObject& Placed(const std::string& name, GameObject* parent, const Vector3& position,
@@ -119,11 +123,14 @@ public:
     engine::Text* Label(const std::string& name, GameObject* parent, const std::string& text,
                         bool active = true) {
         auto* label = Object(name, parent, active).AddComponent<engine::Text>();
+        label->raycastTarget = false;
         label->text = text;
         return label;
     }
     engine::Image* Picture(const std::string& name, GameObject* parent, bool active = true) {
-        return Object(name, parent, active).AddComponent<engine::Image>();
+        auto* image = Object(name, parent, active).AddComponent<engine::Image>();
+        image->raycastTarget = false;
+        return image;
     }
     /// A button bound to an operation of a behaviour, with an optional argument.
     engine::Button* ButtonTo(const std::string& name, GameObject* parent, engine::MonoBehaviour* target,
@@ -132,6 +139,7 @@ public:
         go.AddComponent<engine::Image>();
         auto* button = go.AddComponent<engine::Button>();
         button->onClick.Bind(target, method, std::move(arg));
+        ui_layout::PlaceButton(go);
         return button;
     }
     /// A button that only shows or hides a panel (the editor's SetActive binding).
@@ -139,6 +147,7 @@ public:
         GameObject& go = Object(name, parent);
         go.AddComponent<engine::Image>();
         auto* button = go.AddComponent<engine::Button>();
+        ui_layout::PlaceButton(go);
         engine::Ref<GameObject> target(panel);
         button->onClick.AddListener([target, show] {
             if (target) target->SetActive(show);
@@ -240,6 +249,10 @@ engine::Prefab HitEffectTemplate() {
 
 }  // namespace
 
+std::span<const CarModel> GarageCarModels() {
+    return kCarModels;
+}
+
 std::span<const LevelLayout> GameplayFactoryLayouts() {
     return kLevelLayouts;
 }
@@ -258,6 +271,10 @@ void BuildGameplayFactory(engine::Scene& scene) {
     auto* tutorial = controller.AddComponent<parking::TutorialManager>();
     auto rewards = std::make_shared<parking::AllLevelRewards>();
     rewards->GenerateLevelRewards();
+    // The generator's rule carried on to the last level, so that every level won has its row.
+    for (int level = static_cast<int>(rewards->levelRewards.size()) + 1;
+         level <= static_cast<int>(std::size(kLevelLayouts)); ++level)
+        rewards->levelRewards.push_back(parking::AllLevelRewards::RewardByFormula(level));
     manager->rewardSystem = rewards;
 
     // The factory hall shared by every level.
@@ -283,7 +300,10 @@ void BuildGameplayFactory(engine::Scene& scene) {
     hud.collisionsCount = b.Label("CollisionsCount", &canvas, "03");
     hud.warningIcon = &b.Object("WarningIcon", &canvas);
     // The blink animation switches the icon's image on and off; at rest it is off, so hits count.
-    hud.warningIcon->AddComponent<engine::Image>()->SetEnabled(false);
+    auto* warningImage = hud.warningIcon->AddComponent<engine::Image>();
+    warningImage->SetEnabled(false);
+    warningImage->raycastTarget = false;
+    hud.warningIcon->AddComponent<WarningBlink>();
     hud.parkingIcon = &b.Object("parkingIcon", &canvas, false);
     hud.parkingFill = b.Picture("ParkingFillImage", hud.parkingIcon);
     hud.parkingFill->type = engine::Image::Type::Filled;
@@ -307,6 +327,7 @@ void BuildGameplayFactory(engine::Scene& scene) {
         GameObject& control = b.Object(name, &controls);
         control.AddComponent<engine::Image>();
         control.AddComponent<sdk::ControllerButton>()->kind = kind;
+        ui_layout::PlaceButton(control);
         controlButtons.push_back(&control);
     }
     tutorial->controls = controlButtons;
@@ -314,7 +335,7 @@ void BuildGameplayFactory(engine::Scene& scene) {
     tutorial->reverseBtn = controlButtons[1];
     tutorial->raceArrow = b.Picture("raceArrow", &canvas, false)->gameObject();
     tutorial->reverseArrow = b.Picture("reverseArrow", &canvas, false)->gameObject();
-    auto& controlPanel = b.Object("controlPanel", &canvas, false);
+    auto& controlPanel = b.Cover("controlPanel", &canvas);
     b.Toggler("ControlPanelCloseBtn", &controlPanel, &controlPanel, false);
     tutorial->controlPanel = &controlPanel;
 
@@ -322,12 +343,13 @@ void BuildGameplayFactory(engine::Scene& scene) {
     gearButton.AddComponent<engine::Image>();
     auto* gear = gearButton.AddComponent<parking::GearSystem>();
     gearButton.AddComponent<engine::Button>()->onClick.Bind(gear, "ToggleGear");
+    ui_layout::PlaceButton(gearButton);
     gear->D = b.Picture("D", &gearButton);
     gear->R = b.Picture("R", &gearButton);
     gear->R->SetEnabled(false);
 
     b.ButtonTo("PauseBtn", &canvas, manager, "GamePause");
-    auto& controlsPanel = b.Object("ControlsPanel", &canvas, false);
+    auto& controlsPanel = b.Cover("ControlsPanel", &canvas);
     b.ButtonTo("ControlsBtn", &canvas, manager, "OpenControls")
         ->onClick.AddListener([panel = engine::Ref<GameObject>(&controlsPanel)] {
             if (panel) panel->SetActive(true);
@@ -337,17 +359,17 @@ void BuildGameplayFactory(engine::Scene& scene) {
             if (panel) panel->SetActive(false);
         });
 
-    auto& pausePanel = b.Object("PausePanel", &canvas, false);
+    auto& pausePanel = b.Cover("PausePanel", &canvas);
     b.ButtonTo("ResumeBtn", &pausePanel, manager, "GameResume");
     b.ButtonTo("PauseRestartBtn", &pausePanel, manager, "Restart");
     b.ButtonTo("PauseHomeBtn", &pausePanel, manager, "Home");
     manager->PausePanel = &pausePanel;
 
-    auto& complete1 = b.Object("CompletePanel_1", &canvas, false);
+    auto& complete1 = b.Cover("CompletePanel_1", &canvas);
     b.Label("LevelCompleteText", &complete1, "LEVEL COMPLETE");
     manager->CompletePanel_1 = &complete1;
 
-    auto& complete2 = b.Object("CompletePanel_2", &canvas, false);
+    auto& complete2 = b.Cover("CompletePanel_2", &canvas);
     for (const char* name : {"BronzeText", "SilverText", "GoldText", "TotalText"})
         manager->scoreTexts.push_back(b.Label(name, &complete2, "0"));
     auto& multix = b.Object("MultixPanel", &complete2, false);
@@ -360,7 +382,7 @@ void BuildGameplayFactory(engine::Scene& scene) {
             b.ButtonTo("ClaimRewardBtn" + std::to_string(i), &multix, manager, "MultixReward", multiplier)
                 ->gameObject());
     manager->DoubleRewardBtn = b.ButtonTo("DoubleRewardBtn", &multix, manager, "DoubleReward")->gameObject();
-    auto& doublePanel = b.Object("DoubleRewardPanel", &complete2, false);
+    auto& doublePanel = b.Cover("DoubleRewardPanel", &complete2);
     b.Toggler("DoubleRewardOkBtn", &doublePanel, &doublePanel, false);
     manager->DoubleRewardPanel = &doublePanel;
     b.ButtonTo("RewardedVideoBtn", &complete2, manager, "ShowRewarded");
@@ -373,20 +395,20 @@ void BuildGameplayFactory(engine::Scene& scene) {
     manager->homeBtn = b.ButtonTo("homeBtn", &complete2, manager, "Home", {}, false)->gameObject();
     manager->CompletePanel_2 = &complete2;
 
-    auto& fail1 = b.Object("FailPanel_1", &canvas, false);
+    auto& fail1 = b.Cover("FailPanel_1", &canvas);
     manager->remainingRewardTimer = b.Label("remainingRewardTimer", &fail1, "10 Seconds");
     manager->GetExtraChanceBtn =
         b.ButtonTo("GetExtraChanceBtn", &fail1, manager, "GetExtraChance")->gameObject();
     manager->FailPanel_1 = &fail1;
-    auto& extraPanel = b.Object("GetExtraChanceRewardPanel", &canvas, false);
+    auto& extraPanel = b.Cover("GetExtraChanceRewardPanel", &canvas);
     b.Toggler("ExtraChanceOkBtn", &extraPanel, &extraPanel, false);
     manager->GetExtraChanceRewardPanel = &extraPanel;
-    auto& fail2 = b.Object("FailPanel_2", &canvas, false);
+    auto& fail2 = b.Cover("FailPanel_2", &canvas);
     b.ButtonTo("FailRestartBtn", &fail2, manager, "Restart");
     b.ButtonTo("FailHomeBtn", &fail2, manager, "Home");
     manager->FailPanel_2 = &fail2;
 
-    manager->DummyLoading = &b.Object("DummyLoading", &canvas, false);
+    manager->DummyLoading = &b.Cover("DummyLoading", &canvas);
 
     // The garage cars, switched off until the controller picks one.
     auto& cars = b.Object("Cars");

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "sdk/vehicle/CarBuilder.h"
+
 namespace engine {
 class Scene;
 }
@@ -17,6 +19,15 @@ struct LevelLayout {
     float heading;  ///< the bay's heading in degrees (0: the car parks facing +z)
     float slack;    ///< metres of room the bay leaves around the largest car, in width and in length
 };
+
+/// One garage car as the scenes build it: its object name and the vehicle package's measures.
+struct CarModel {
+    const char* name;                  ///< "Car1" ... "Car6"
+    sdk::CarBuilder::Options options;  ///< mass, body and wheel layout
+};
+
+/// The six garage cars, in garage order ("selected_car" 0 to 5).
+std::span<const CarModel> GarageCarModels();
 
 /// The 29 levels of the factory scene, in level order.
 std::span<const LevelLayout> GameplayFactoryLayouts();

@@ -3,6 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "services/AdsManager.h"
 #include "services/AppOpenAdController.h"
 #include "services/CustomTimer.h"
@@ -47,9 +51,18 @@ ADUnits LiveUnits() {
     return units;
 }
 
+// Over every scene's UI.
+constexpr int kPanelSortingOrder = 1000;
+
+// A full-screen panel: while it is up it takes every tap, as the panels of a phone's ad layer do.
 engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameObject& parent) {
     engine::GameObject& panel = scene.CreateObject(name, &parent);
     panel.SetActive(false);
+    engine::RectTransform* rect = engine::RectTransform::Of(&panel);
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    panel.AddComponent<engine::Image>()->raycastTarget = true;
     return panel;
 }
 
@@ -61,6 +74,7 @@ void BuildAdsManager(engine::Scene& scene) {
     engine.BeginDeferredActivation();
 
     engine::GameObject& root = scene.CreateObject("AdsManager");
+    root.AddComponent<engine::Canvas>()->sortingOrder = kPanelSortingOrder;
     auto* manager = root.AddComponent<AdsManager>();
     manager->EnableTestAds = true;
     manager->LoggingEnabled = true;
@@ -87,6 +101,19 @@ void BuildAdsManager(engine::Scene& scene) {
     scene.CreateObject("LowMemoryTrigger", &root).AddComponent<LowMemoryTrigger>()->AdsManager = manager;
 
     engine.EndDeferredActivation();
+}
+
+void BuildStartupPersistentObjects() {
+    BuildAdsManager(engine::SceneManager::PersistentScene());
+}
+
+bool StartupServicesSettled() {
+    const AdsManager* manager = engine::FindObjectOfType<AdsManager>();
+    if (!manager) return true;
+    const bool analyticsDecided = AdsManager::isFirebaseInitialized ||
+                                  (manager->dependencyStatus != sdk::DependencyStatus::Available &&
+                                   manager->dependencyStatus != sdk::DependencyStatus::UnavailableOther);
+    return manager->isAdsManagerInitialized && analyticsDecided;
 }
 
 }  // namespace content

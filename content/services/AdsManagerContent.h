@@ -15,4 +15,13 @@ extern const char* const kAdsSwitchKey;
 /// low-memory report. The manager keeps the object across scene loads.
 void BuildAdsManager(engine::Scene& scene);
 
+/// For a run that starts in another scene than the first of the build order: builds the start-up scene's
+/// persistent objects (the advertising manager and its services) into the persistent scene, as a normal
+/// start leaves them.
+void BuildStartupPersistentObjects();
+/// True once the persistent services have started as far as a normal start has them by the menu: the
+/// advertising SDK initialised and the analytics defaults stored (or found unavailable). True without a
+/// manager.
+bool StartupServicesSettled();
+
 }  // namespace content

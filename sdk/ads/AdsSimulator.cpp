@@ -185,11 +185,16 @@ void AdsSimulator::CountRaise() {
 
 void AdsSimulator::SetShowing(bool showing) {
     State& s = S();
+    bool changesCover = false;
     {
         std::lock_guard lock(s.mutex);
+        const int before = s.showing;
         s.showing = std::max(0, s.showing + (showing ? 1 : -1));
+        // One ad over another changes nothing for the app: it was paused by the first and resumes after the
+        // last.
+        changesCover = (before == 0) != (s.showing == 0);
     }
-    if (!pauseAppWhileShowing) return;
+    if (!pauseAppWhileShowing || !changesCover) return;
     // The platform's notice, like every engine call, belongs to the main thread.
     auto notify = [showing] { engine::Engine::Get().SendApplicationPause(showing); };
     if (engine::MainThreadQueue::IsMainThread())

@@ -96,7 +96,8 @@ public:
     static void Record(const std::string& detail);
     /// SDK use: counts one event raised, noting the thread.
     static void CountRaise();
-    /// SDK use, on its thread: a full-screen ad went up or came down; the app is paused or resumed.
+    /// SDK use, on its thread: a full-screen ad went up or came down; the app is paused when the first ad
+    /// covers it and resumed when the last one has closed.
     static void SetShowing(bool showing);
 
     /// Back to the defaults, with no ads and no records.

@@ -20,6 +20,8 @@ class FullScreenAd : public Ad {
 public:
     /// Loaded, not shown yet and not destroyed.
     bool CanShowAd() const;
+    /// True from a show until the ad has closed: the ad covers the app and must not be destroyed.
+    bool IsOnScreen() const { return onScreen_; }
     /// The response that filled the load.
     const ResponseInfo& GetResponseInfo() const { return response_; }
 
@@ -40,6 +42,7 @@ protected:
 private:
     ResponseInfo response_;
     std::atomic<bool> shown_{false};
+    std::atomic<bool> onScreen_{false};
 };
 
 }  // namespace sdk

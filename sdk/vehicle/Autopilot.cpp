@@ -42,9 +42,20 @@ constexpr float kTightCircle = 0.95f;
 constexpr float kRoomyCircle = 1.3f;
 }  // namespace
 
+void Autopilot::BeginAlong(const engine::Vector3& target, const engine::Vector3& along) {
+    Begin(target);
+    engine::Vector3 flat = engine::Vector3::ProjectOnPlane(along, engine::Vector3::up());
+    line_ = flat.magnitude() > 1e-4f ? flat.normalized() : engine::Vector3::zero();
+    if (!active_ || line_.sqrMagnitude() == 0.0f) return;
+    // Along a line the car goes in the way it faces it: nose first when it faces along the line, backing in
+    // when it faces the other way.
+    approachDirection_ = engine::Vector3::Dot(transform()->forward(), line_) >= 0.0f ? 1 : -1;
+}
+
 void Autopilot::Begin(const engine::Vector3& target) {
     if (active_) Release();
     target_ = target;
+    line_ = engine::Vector3::zero();
     outcome_ = Outcome::Driving;
     stopReason_ = Outcome::Arrived;
     mode_ = Mode::Approach;
@@ -168,8 +179,15 @@ void Autopilot::Drive(CarController& car, float dt) {
     engine::Vector3 to = target_ - transform()->position();
     to.y = 0.0f;
     const float d = to.magnitude();
-    const float lx = engine::Vector3::Dot(to, right);
-    const float lz = engine::Vector3::Dot(to, forward);
+    // Along a line, steer for a point ahead on it rather than for the target, until the target is that close.
+    engine::Vector3 aim = to;
+    if (line_.sqrMagnitude() > 0.0f) {
+        const float along = -engine::Vector3::Dot(to, line_);  // negative before the target
+        const float ahead = std::min(along + std::max(lineLookAhead, 0.5f), 0.0f);
+        aim = to + line_ * ahead;
+    }
+    const float lx = engine::Vector3::Dot(aim, right);
+    const float lz = engine::Vector3::Dot(aim, forward);
 
     // Leaving a back-off asks for more room than starting one, so that the two do not take turns.
     const bool reachable = Reachable(car, lx, lz, mode_ == Mode::Retreat ? kRoomyCircle : kTightCircle);

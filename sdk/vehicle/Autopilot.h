@@ -35,6 +35,10 @@ public:
 
     /// Starts driving to `target` (its height is ignored).
     void Begin(const engine::Vector3& target);
+    /// Starts driving to `target` along the line through it in the direction `along` (as into a parking bay):
+    /// the car steers for a point `lineLookAhead` metres ahead on that line, so it arrives lined up with it.
+    void BeginAlong(const engine::Vector3& target, const engine::Vector3& along);
+    float lineLookAhead = 3.0f;  ///< metres ahead of the car's foot on the line that it steers for
     /// Ends the drive with that outcome: the car brakes to a stop and is then given back.
     void Stop(Outcome outcome);
 
@@ -65,6 +69,7 @@ private:
     void SetPedals(CarController& car, int wantDirection, float wantSpeed);
 
     engine::Vector3 target_;
+    engine::Vector3 line_;  // unit direction on the ground of the line to arrive along; zero for none
     Outcome outcome_ = Outcome::Driving;
     Outcome stopReason_ = Outcome::Arrived;
     Mode mode_ = Mode::Approach;

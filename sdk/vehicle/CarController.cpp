@@ -178,7 +178,9 @@ void CarController::FixedUpdate() {
         changingGear = false;
 
     if (scripted_) {
-        ApplyPedals(std::max(scriptedThrottle_, 0.0f), std::max(-scriptedThrottle_, 0.0f), true);
+        // The script's pedal is the on-screen one: after a gear choice it drives in the chosen gear.
+        ApplyPedals(std::max(scriptedThrottle_, 0.0f), std::max(-scriptedThrottle_, 0.0f),
+                    !semiAutomaticGear);
         steerInput = scriptedSteer_;
         handbrakeInput = 0.0f;
     } else if (!externalInput) {

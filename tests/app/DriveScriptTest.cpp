@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/DriveActions.h"
 #include "app/PlayScript.h"
 #include "app/RunTranscript.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
+#include "engine/Transcript.h"
+#include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "sdk/vehicle/CarBuilder.h"
 #include "tests/support/TestWorld.h"
@@ -25,6 +29,13 @@ void BuildDriveFixture(engine::Scene& scene) {
     car.transform()->SetPosition({0.0f, 0.5f, 0.0f});
     sdk::CarBuilder::Build(car);
     scene.CreateObject("Target").transform()->SetPosition({6.0f, 0.0f, 20.0f});
+    scene.CreateObject("Waypoint").transform()->SetPosition({-8.0f, 0.0f, 12.0f});
+    // A bay 24 m ahead whose open end faces west: it is entered along its heading, to the east.
+    engine::GameObject& bay = scene.CreateObject("Bay");
+    bay.tag = "Finish_Point";
+    bay.transform()->SetPosition({0.0f, 1.0f, 24.0f});
+    bay.transform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    bay.AddComponent<engine::BoxCollider>(engine::Vector3(3.0f, 2.0f, 6.0f))->isTrigger = true;
 }
 
 class DriveScript : public ::testing::Test {
@@ -57,7 +68,9 @@ protected:
 };
 
 TEST_F(DriveScript, BadArgumentsAreBadInputWhenTheScriptLoads) {
-    for (const char* line : {"drive 2 0 1", "drive 0.5 0", "drive 0.5 0 -1", "drive-to", "drive-to Target soon"}) {
+    for (const char* line :
+         {"drive 2 0 1", "drive 0.5 0", "drive 0.5 0 -1", "drive-to", "drive-to Target soon",
+          "drive-to Target via", "drive-to Target 30 by Waypoint"}) {
         try {
             app::PlayScript::Parse(std::string(line) + "\n", "d.play");
             ADD_FAILURE() << "accepted: " << line;
@@ -74,6 +87,26 @@ TEST_F(DriveScript, DriveToParksOnTheTargetAndReportsWhereItRests) {
     const engine::Vector3 car = engine::GameObject::Find("Car")->transform()->position();
     EXPECT_LT(engine::Vector3::Distance({car.x, 0.0f, car.z}, {6.0f, 0.0f, 20.0f}), 1.0f);
     EXPECT_TRUE(engine::Transcript::Contains("log", "drive-to Target: rest at", true));
+}
+
+TEST_F(DriveScript, DriveToEntersABayAlongItsHeadingThroughItsOpenEnd) {
+    std::string error;
+    EXPECT_EQ(Play("wait 1\ndrive-to Bay 60\n", error), ExitCode::Done) << error;
+    const engine::Transform* car = engine::GameObject::Find("Car")->transform();
+    const engine::Vector3 at = car->position();
+    EXPECT_LT(engine::Vector3::Distance({at.x, 0.0f, at.z}, {0.0f, 0.0f, 24.0f}), 0.5f);
+    EXPECT_GT(std::fabs(engine::Vector3::Dot(car->forward(), {1.0f, 0.0f, 0.0f})), 0.97f)
+        << "lined up with the bay, not with the way from the start";
+}
+
+TEST_F(DriveScript, DriveToPassesItsWaypointsInOrderFirst) {
+    std::string error;
+    EXPECT_EQ(Play("wait 1\ndrive-to Target 60 via Waypoint\n", error), ExitCode::Done) << error;
+    EXPECT_TRUE(engine::Transcript::Contains("log", "drive-to Target: passed Waypoint, rest at", true));
+    const engine::Vector3 car = engine::GameObject::Find("Car")->transform()->position();
+    EXPECT_LT(engine::Vector3::Distance({car.x, 0.0f, car.z}, {6.0f, 0.0f, 20.0f}), 1.0f);
+    EXPECT_EQ(Play("drive-to Target via Waypoint Nowhere\n", error), ExitCode::BadInput);
+    EXPECT_THAT(error, HasSubstr("Nowhere"));
 }
 
 TEST_F(DriveScript, AnUnknownTargetIsBadInput) {

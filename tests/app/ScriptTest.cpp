@@ -9,9 +9,9 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptError.h"
 #include "app/ScriptRunner.h"
-#include "tests/app/StartupFixture.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "tests/app/StartupFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace app_tests {
@@ -47,6 +47,14 @@ void RegisterTestVerbs() {
         const std::string name = args.Text(0);
         return [name] {
             engine::SceneManager::FindByNameOrPath(name, true)->SetActive(false);
+            return true;
+        };
+    });
+    app::ScriptActions::Register("test-show", "NAME", [](const app::ScriptArgs& args) -> app::ScriptStep {
+        args.Count(1, 1);
+        const std::string name = args.Text(0);
+        return [name] {
+            engine::SceneManager::FindByNameOrPath(name, true)->SetActive(true);
             return true;
         };
     });
@@ -155,6 +163,11 @@ TEST_F(Script, VerbsAndChecksAgainstTheStartupScene) {
          "2: expect log Goodbye: found no log line containing it"},
         {"click StartupScreen", ExitCode::CheckFailed, "1: click StartupScreen: StartupScreen has no Button"},
         {"click Nobody", ExitCode::BadInput, "1: click Nobody: no object 'Nobody' in the loaded scenes"},
+        // A tap lands on what lies on top: a full-screen panel over the button takes it; press still reaches
+        // it.
+        {"test-show Curtain\nclick StartButton\nexpect log Hello", ExitCode::CheckFailed,
+         "2: click StartButton: covered by StartupScreen/Curtain"},
+        {"test-show Curtain\npress StartupGreeter.Greet\nexpect pref greeted 1", ExitCode::Done, ""},
         {"test-hide StartButton\nclick StartButton", ExitCode::CheckFailed,
          "2: click StartButton: button StartupScreen/StartButton is inactive"},
         {"test-hide StartupScreen\npress StartupGreeter.Greet", ExitCode::CheckFailed,

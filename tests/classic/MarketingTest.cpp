@@ -13,6 +13,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -318,6 +319,71 @@ TEST_F(MarketingTest, AMissingModelTemplateLeavesThePlatformEmptyWithoutACrash) 
     EXPECT_TRUE(g.buyed);
     g.NextBus();
     EXPECT_EQ(ShownModel(), "audi sedan(Clone)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketingTest, AnOwnedVehiclesPaintsComeBackAfterOneOnSaleWasShownOrBought) {
+    Database& db = Database::Instance();
+    db.Gold = 100000;
+    Marketing& g = Open();
+    StepTo(2);  // "audi sedan", on sale: no paints offered
+    EXPECT_FALSE(Shown(g.ChangeColor));
+    g.BackBus();  // "subaru", owned
+    EXPECT_TRUE(Shown(g.ChangeColor));
+    EXPECT_TRUE(Shown(g.ChangeTexture));
+
+    g.NextBus();
+    g.Buy();  // the vehicle on sale, bought and selected
+    ASSERT_TRUE(db.CheckBus("audi sedan"));
+    EXPECT_TRUE(Shown(g.ChangeColor));
+    EXPECT_TRUE(Shown(g.ChangeTexture));
+    g.ShowColors();
+    g.SelectColor(1);
+    EXPECT_FALSE(g.materialBuyed);
+    EXPECT_FALSE(Price().empty());
+}
+
+TEST_F(MarketingTest, TwoMaterialsAreBoughtInOneVisitThroughTheGaragesButtons) {
+    Database& db = Database::Instance();
+    db.Gold = 100000;
+    Marketing& g = Open();
+    auto press = [](const std::string& path) {
+        engine::GameObject* object = engine::SceneManager::FindByNameOrPath("Canvas/" + path, true);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->GetComponent<engine::Button>()->Click()) << path;
+    };
+    press("Garage/ChangeColor");
+    press("Garage/MaterialPanel/golf/colors/Color1");
+    EXPECT_TRUE(Shown(g.ChangeTexture)) << "a preview leaves the way to the textures open";
+    press("Garage/Buy");
+    ASSERT_TRUE(db.IsBusMaterialInInventory(0, false, 1));
+    EXPECT_TRUE(Shown(g.ChangeColor));
+    press("Garage/ChangeTexture");
+    press("Garage/MaterialPanel/golf/textures/Texture2");
+    press("Garage/Buy");
+    EXPECT_TRUE(db.IsBusMaterialInInventory(0, true, 2));
+    EXPECT_EQ(db.CurrentBusMaterialIndex, 2);
+    EXPECT_TRUE(db.CurrentBusMaterialIsTexture);
+}
+
+TEST_F(MarketingTest, TheNotEnoughMoneyNoticeIsDismissedOrGoesWithTheVehicle) {
+    Database& db = Database::Instance();
+    db.Gold = 0;
+    Marketing& g = Open();
+    StepTo(2);
+    g.Buy();
+    ASSERT_TRUE(Shown(g.nomoney));
+    engine::GameObject* ok = engine::SceneManager::FindByNameOrPath("Canvas/Garage/NoMoney/OkButton", true);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(ok->GetComponent<engine::Button>()->Click());
+    EXPECT_FALSE(Shown(g.nomoney));
+    g.Buy();
+    ASSERT_TRUE(Shown(g.nomoney));
+    g.NextBus();
+    EXPECT_FALSE(Shown(g.nomoney));
 }
 
 }  // namespace

@@ -55,6 +55,25 @@ TEST_F(GarageTest, BrowsingWrapsAtBothEndsAndShowsOneCar) {
     EXPECT_NE(engine::SceneManager::FindByNameOrPath("ClickSound(Clone)", true), nullptr);
 }
 
+TEST_F(GarageTest, AStoredCarOutsideTheGarageShowsTheNearestOne) {
+    struct Case {
+        int stored;
+        int shown;
+    };
+    for (const Case c : {Case{9, 5}, Case{-3, 0}, Case{INT_MAX, 5}}) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::SetInt(Keys::selected_car, c.stored);
+        menu->ChangeCarbacktoSelectedCar();
+        EXPECT_EQ(menu->carNumber, c.shown);
+        EXPECT_TRUE(Active("Turntable/Car" + std::to_string(c.shown + 1)));
+        EXPECT_NE(Counter(), "0 / 0");
+    }
+    // The buy button of the car shown works as for any car.
+    PlayerPrefs::SetInt(Keys::coins, menu->carPrice[5]);
+    menu->BuyCar();
+    EXPECT_TRUE(Owned(6));
+}
+
 TEST_F(GarageTest, ACarIsBoughtWithExactlyItsPriceAndRefusedWhenTheBalanceIsShort) {
     menu->EnableCar(1);
     const int price = menu->carPrice[1];

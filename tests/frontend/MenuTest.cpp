@@ -1,11 +1,13 @@
 // The menu's start, its level list, the mode choice and the delayed loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
 #include "common/Keys.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
@@ -18,8 +20,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/MenuManager.h"
+#include "sdk/ads/AdsSimulator.h"
 #include "sdk/tween/TweenAnimation.h"
 #include "sdk/vehicle/VehicleSettings.h"
+#include "services/AdsManager.h"
 #include "tests/frontend/FrontendFixture.h"
 
 namespace {
@@ -246,9 +250,18 @@ TEST_F(FrontendTest, TheCutscenePlaysOnceAndAgainOnlyAfterALevelWasPickedFromThe
     EXPECT_TRUE(menu->CarCam->enabled());
     EXPECT_TRUE(world.Logged("Enter"));
 
-    // Later requests show an interstitial and skip the cutscene.
+    // Later requests show an interstitial and skip the cutscene: its loading sequence ends in endCutscene.
+    engine::Debug::ClearCapture();
     ASSERT_TRUE(Click("CutsceneButton"));
     EXPECT_FALSE(Active("CutsceneTimeLine"));
+    EXPECT_TRUE(Active("AdsManager/loading"));
+    world.RunSeconds(3.9f);
+    EXPECT_FALSE(world.Logged("Enter"));
+    world.RunSeconds(0.2f);
+    EXPECT_TRUE(world.Logged("Enter"));
+    EXPECT_TRUE(Active("AdsManager/loading")) << "without time scaling the panel closes 0.1 s after";
+    world.RunSeconds(0.2f);
+    EXPECT_FALSE(Active("AdsManager/loading"));
 
     // PlayLevel keeps the flag, a level from the list clears it.
     menu->PlayLevel();
@@ -257,6 +270,32 @@ TEST_F(FrontendTest, TheCutscenePlaysOnceAndAgainOnlyAfterALevelWasPickedFromThe
     menu->Select_Level(1);
     menu->CancelInvoke();
     EXPECT_FALSE(MenuManager::OnceInMainMenu);
+}
+
+TEST_F(FrontendTest, TheCoinVideosPayFiveHundredAndAThousand) {
+    RegisterScenes();
+    AdsManager* ads = StartServices();
+    ASSERT_NE(ads, nullptr);
+    OpenMenu();
+    engine::PlayerPrefs::SetInt(Keys::coins, 0);
+    struct Case {
+        const char* button;
+        int paid;
+        bool event;
+    };
+    int coins = 0;
+    for (const Case c : {Case{"CoinsVideoButton", 500, true}, Case{"BigCoinsVideoButton", 1000, false}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(RunUntil([ads] { return ads->IsShowBothRADsReady(); }, 5.0f));
+        const auto before = Events().size();
+        ASSERT_TRUE(Click(c.button));
+        const auto events = Events();
+        EXPECT_EQ(std::count(events.begin() + static_cast<long>(before), events.end(), "rv_coins"),
+                  c.event ? 1 : 0);
+        world.RunSeconds(sdk::AdsSimulator::videoSeconds + 1.5f);
+        coins += c.paid;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(Keys::coins), coins);
+    }
 }
 
 TEST_F(FrontendTest, LinksOpenOnlyWhileTheDeviceIsOnline) {
@@ -283,11 +322,26 @@ TEST(MenuWithoutScene, AMenuWithNothingSetInTheSceneDoesNothingRatherThanFail) {
     engine::PlayerPrefs::SetInt(Keys::unlocked_levels, 12);
     auto* menu = world.Make<MenuManager>("MenuManager");
     world.RunFrames(3);
-    const char* withoutArgument[] = {"PlayLevel", "LevelUnlocking", "startCutscene", "endCutscene", "NextCar",
-                                     "PreviousCar", "BuyCar", "WatchVideoToUnlockCar", "SelectCar",
-                                     "ChangeCarbacktoSelectedCar", "CreateClickSound", "RemoveAdsIAP_Success",
-                                     "UnlockCarsIAP_Success", "UnlockLevelsIAP_Success", "BuyAllIAP_Success",
-                                     "OpenunlockAllCars", "SetHighQuality", "MusicOff", "SFXOff", "FreeCash"};
+    const char* withoutArgument[] = {"PlayLevel",
+                                     "LevelUnlocking",
+                                     "startCutscene",
+                                     "endCutscene",
+                                     "NextCar",
+                                     "PreviousCar",
+                                     "BuyCar",
+                                     "WatchVideoToUnlockCar",
+                                     "SelectCar",
+                                     "ChangeCarbacktoSelectedCar",
+                                     "CreateClickSound",
+                                     "RemoveAdsIAP_Success",
+                                     "UnlockCarsIAP_Success",
+                                     "UnlockLevelsIAP_Success",
+                                     "BuyAllIAP_Success",
+                                     "OpenunlockAllCars",
+                                     "SetHighQuality",
+                                     "MusicOff",
+                                     "SFXOff",
+                                     "FreeCash"};
     for (const char* method : withoutArgument) EXPECT_TRUE(menu->CallByName(method)) << method;
     EXPECT_TRUE(menu->CallByName("Select_Level", 4));
     EXPECT_TRUE(menu->CallByName("UpdateDIFFICULTYSelection", 1));
@@ -296,7 +350,8 @@ TEST(MenuWithoutScene, AMenuWithNothingSetInTheSceneDoesNothingRatherThanFail) {
     world.RunSeconds(2.5f);  // the delayed load finds no parking scene in the build order
     EXPECT_TRUE(world.Logged("The simple-parking mode is not available"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Keys::coins), 10000);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(Keys::unlocked_levels), 12) << "no list: the level grant has no count";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Keys::unlocked_levels), 12)
+        << "no list: the level grant has no count";
 }
 
 }  // namespace

@@ -133,6 +133,22 @@ TEST_F(RewardTimerTest, TheNextRewardComesDueAWholeDayAfterTheClaim) {
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::clicked), 1);
 }
 
+TEST_F(RewardTimerTest, TheCountdownStopsAtZeroWhenTheRewardFallsDueWhileTheMenuIsOpen) {
+    Clock::SetNow(DateTime(2026, 3, 1, 10, 0, 0));
+    Visit();
+    timer->ClaimReward(0);
+    // A hundredth of a second before it falls due: less than one physics step of the countdown remains.
+    Clock::SetNow(DateTime(2026, 3, 2, 9, 59, 59));
+    LaterBy(TimeSpan::FromMilliseconds(990));
+    Visit();
+    for (int frame = 0; frame < 120; ++frame) {
+        world.Frame();
+        ASSERT_EQ(timer->timeText->text.find('-'), std::string::npos) << timer->timeText->text;
+    }
+    EXPECT_EQ(ShownButton(), 1);
+    EXPECT_EQ(timer->timeText->text, "00:00:00");
+}
+
 TEST_F(RewardTimerTest, MissedDaysNeitherResetNorSkip) {
     Clock::SetNow(DateTime(2026, 3, 1, 10, 0, 0));
     Visit();
@@ -239,6 +255,8 @@ TEST(RewardTimerCountdown, HoursWrapAtFortyEight) {
     EXPECT_EQ(RewardTimer::CountdownText(3725.0), "01:02:05");
     EXPECT_EQ(RewardTimer::CountdownText(86400.0), "24:00:00");
     EXPECT_EQ(RewardTimer::CountdownText(50.0 * 3600.0 + 59.9), "02:00:59");
+    for (double late : {-0.01, -1.0, -3725.0})
+        EXPECT_EQ(RewardTimer::CountdownText(late), "00:00:00") << late;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "parking/EnableNoThanksBtn.h"
 #include "sdk/ads/AdsSimulator.h"
 #include "sdk/rate/RateUsPopup.h"
 #include "tests/parking/ParkingFixture.h"
@@ -362,6 +363,50 @@ TEST(Controller, ALateExtraChanceClosesTheFinalPanelSoTheFiveHitsCanBePlayed) {
     EXPECT_FALSE(level.controller.Shown("FailPanel_2"));
     Hit(world, level.car);
     EXPECT_EQ(level.car.judge->numberOfCollision, 4);
+}
+
+TEST(Controller, AnExtraChanceInTheLastTenthCancelsThePendingFinalPanel) {
+    TestWorld world;
+    PlayerPrefs::SetInt(Keys::selected_level, 1);
+    Level level(world, true);
+    level.manager().FailMethod();
+    world.RunSeconds(11.05f);  // the run at 11 s found no time left: the final panel is 0.1 s away
+    ASSERT_FALSE(level.controller.Shown("FailPanel_2"));
+    level.manager().GetExtraChanceReward();
+    world.RunSeconds(1.0f);
+    EXPECT_FALSE(level.controller.Shown("FailPanel_2"));
+    EXPECT_EQ(level.car.judge->numberOfCollision, 5);
+}
+
+TEST(Controller, NoThanksShrinksItsButtonAndShowsHomeOneSecondAfterNext) {
+    TestWorld world;
+    PlayerPrefs::SetInt(Keys::selected_level, 1);
+    Level level(world, true);
+    GameObject* noThanks = &world.Create("noThanksBtn");
+    noThanks->SetActive(false);
+    auto& holder = world.Create("NoThanksHolder");
+    holder.SetActive(false);
+    auto* delayed = holder.AddComponent<parking::EnableNoThanksBtn>();
+    delayed->noThanksBtn = noThanks;
+    delayed->delay = 3.0f;
+    level.manager().CompleteMethod();
+    world.RunSeconds(4.2f);
+    ASSERT_TRUE(level.controller.Shown("MultixPanel"));
+    holder.SetActive(true);  // the reward panel opens with its delayed decline button
+    world.RunSeconds(0.5f);
+    level.manager().NoThanksMethod();
+    EXPECT_FALSE(delayed->enabled());
+    EXPECT_EQ(noThanks->transform()->localScale(), Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(level.controller.Shown("MultixPanel"));
+    EXPECT_TRUE(level.controller.Shown("nextBtn"));
+    EXPECT_FALSE(level.controller.Shown("homeBtn"));
+    world.RunSeconds(0.9f);
+    EXPECT_FALSE(level.controller.Shown("homeBtn"));
+    world.RunSeconds(0.2f);
+    EXPECT_TRUE(level.controller.Shown("homeBtn"));
+    // The delayed show of the decline button cannot bring it back into view.
+    world.RunSeconds(5.0f);
+    EXPECT_EQ(noThanks->transform()->localScale(), Vector3(0.0f, 0.0f, 0.0f));
 }
 
 TEST(Controller, NextGoesOnToLevel21ThenBackToTen18) {

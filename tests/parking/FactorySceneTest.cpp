@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "parking/CustomCamera.h"
 #include "sdk/vehicle/Autopilot.h"
 #include "sdk/vehicle/CarController.h"
@@ -95,7 +96,14 @@ TEST(FactoryScene, HoldsTwentyNineDifferentLevelsSixCarsAndThePanels) {
     EXPECT_FALSE(manager->carObjects[1]->activeSelf());
 
     ASSERT_NE(manager->rewardSystem, nullptr);
-    EXPECT_EQ(manager->rewardSystem->levelRewards.size(), 20u);
+    // A row for every level, the generator's rule carried on past its 20: level 21 pays 15986 in all.
+    for (int n = 1; n <= 29; ++n) {
+        const parking::LevelReward* row = manager->rewardSystem->GetRewardsForLevel(n);
+        ASSERT_NE(row, nullptr) << n;
+        EXPECT_GT(row->bronzeCoins, 0) << n;
+    }
+    const parking::LevelReward* row21 = manager->rewardSystem->GetRewardsForLevel(21);
+    EXPECT_EQ(row21->bronzeCoins + row21->silverCoins + row21->goldCoins, 15986);
     EXPECT_EQ(manager->scoreTexts.size(), 4u);
     EXPECT_EQ(manager->ClaimRewardBtns.size(), 5u);
     for (const char* name :
@@ -174,14 +182,25 @@ TEST(FactoryScene, ThreeRunsIntoABarrierOfLevel1FailItAndOfferTheExtraChance) {
             world.RunSeconds(1.0f);
         }
         EXPECT_FALSE(Shown("FailPanel_1")) << shown;
-        drive(-1.0f, 2.5f);
+        // The hit blinks the warning icon, which is off again before the next run.
+        car->SetScriptedInput(-1.0f, 0.0f);
+        bool blinked = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            world.Frame();
+            blinked = blinked || Find("WarningIcon")->GetComponent<Image>()->enabled();
+        }
+        car->ClearScriptedInput();
+        EXPECT_TRUE(blinked) << shown;
+        world.RunSeconds(1.5f);
+        EXPECT_FALSE(Find("WarningIcon")->GetComponent<Image>()->enabled()) << shown;
         EXPECT_EQ(Find("CollisionsCount")->GetComponent<Text>()->text, shown);
     }
     EXPECT_TRUE(Shown("FailPanel_1"));
     EXPECT_TRUE(Shown("GetExtraChanceBtn"));
     EXPECT_EQ(Events("lvl_fail_ps1"), 1);
+    // Counting down since the last hit, a blink and a second ago.
     world.RunSeconds(1.0f);
-    EXPECT_EQ(Find("remainingRewardTimer")->GetComponent<Text>()->text, "09 Seconds");  // counting down
+    EXPECT_EQ(Find("remainingRewardTimer")->GetComponent<Text>()->text, "07 Seconds");
 }
 
 }  // namespace

@@ -262,3 +262,30 @@ TEST(Judge, FreeModeCarOnlyMarksTheCar) {
 }
 
 }  // namespace
+
+TEST(Judge, NoWinAfterAFailUntilTheExtraChanceReopensPlay) {
+    TestWorld world;
+    PlayerPrefs::SetInt(Keys::DIFFICULTYLevel, 2);  // one counted hit fails
+    Car car = MakeCar(world, kStart, kSmallHull);
+    Controller level = MakeController(world, {car.object});
+    MakeBarrier(world, {5.0f, 0.0f, -5.0f}, {6.0f, 4.0f, 5.0f});
+    MakeBay(world, {-2.0f, 0.0f, 20.0f}, {2.0f, 4.0f, 30.0f});
+    world.RunSeconds(1.5f);
+    Hit(world, car);
+    ASSERT_TRUE(level.Shown("FailPanel_1"));
+
+    // Into the bay during the same spell of play: the failed attempt is not won.
+    car.MoveTo({0.0f, 2.0f, 25.0f});
+    world.RunFrames(5);
+    EXPECT_FALSE(car.judge->isLevelCompleted);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::coins), 0);
+
+    // The extra chance gives play back, and the bay wins it.
+    car.MoveTo({0.0f, 2.0f, 0.0f});
+    world.RunFrames(3);
+    level.manager->GetExtraChanceReward();
+    car.MoveTo({0.0f, 2.0f, 25.0f});
+    world.RunFrames(5);
+    EXPECT_TRUE(car.judge->isLevelCompleted);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::coins), 1000);
+}

@@ -185,3 +185,45 @@ TEST_F(ServicesTest, ARewardedShowWithoutAnAppOpenControllerStillWorks) {
     manager->ShowAppOpen();
     world.RunSeconds(1.0f);
 }
+
+TEST_F(ServicesTest, EachVideoGrantsTheRewardItWasShownFor) {
+    StartUp();
+    auto* first = world.Make<RewardTaker>("First");
+    auto* second = world.Make<RewardTaker>("Second");
+    manager->ShowBothRADs(OwnedAction::Of(first, &RewardTaker::Grant));
+    ASSERT_TRUE(RunUntil("ad", "earned rewarded"));
+    world.RunSeconds(0.3f);
+    // Asked for within the second between the first reward and its grant.
+    manager->ShowBothRADs(OwnedAction::Of(second, &RewardTaker::Grant));
+    ASSERT_EQ(Count("ad", "show rewarded-interstitial"), 1);
+    world.RunSeconds(1.0f);
+    EXPECT_EQ(first->granted, 1);
+    EXPECT_EQ(second->granted, 0) << "the second video has not earned anything yet";
+    EXPECT_TRUE(AdsManager::notifyReward.IsSet()) << "the newer request's reward stays pending";
+    ASSERT_TRUE(RunUntil("ad", "earned rewarded-interstitial"));
+    world.RunSeconds(1.1f);
+    EXPECT_EQ(first->granted, 1);
+    EXPECT_EQ(second->granted, 1);
+    EXPECT_FALSE(manager->RewardWindow->activeSelf());
+}
+
+TEST_F(ServicesTest, AVideoReplacedByALateFillWhileItPlaysStillEarnsAndCloses) {
+    // Two ready adapters: two rewarded loads, the second filling while the first video plays.
+    AdsSimulator::SetReadyAdapters(2);
+    AdsSimulator::QueuePlans(sdk::AdFormat::Rewarded,
+                             {AdsSimulator::LoadPlan::Fill(0.5f), AdsSimulator::LoadPlan::Fill(3.0f)});
+    StartUp();
+    auto* taker = world.Make<RewardTaker>("Taker");
+    ASSERT_TRUE(manager->IsRewardedAdReady());
+    ForgetSoFar();
+    manager->ShowBothRADs(OwnedAction::Of(taker, &RewardTaker::Grant));
+    ASSERT_TRUE(RunUntil("ad", "loaded rewarded"));
+    world.Frame();
+    EXPECT_EQ(AdsSimulator::LiveAds(sdk::AdFormat::Rewarded), 2) << "the playing video is kept";
+    ASSERT_TRUE(RunUntil("ad", "closed rewarded"));
+    world.RunSeconds(1.1f);
+    EXPECT_EQ(taker->granted, 1);
+    EXPECT_FALSE(manager->LoadingPanel->activeSelf());
+    EXPECT_EQ(AdsSimulator::LiveAds(sdk::AdFormat::Rewarded), 1) << "freed once it closed";
+    EXPECT_TRUE(manager->IsRewardedAdReady());
+}

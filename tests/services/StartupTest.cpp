@@ -82,6 +82,7 @@ TEST_F(ServicesTest, TheRemoteSwitchFollowsTheFetchAndStaysOnWhenTheFetchFails) 
         bool firebaseInitialized;
         const char* line;  // a debug line the path writes; empty for none
         bool adsStart;
+        float defaultsSeconds = 0.05f;  // how long storing the in-app defaults takes
     };
     const Case cases[] = {
         {"value true", sdk::DependencyStatus::Available, FirebaseSimulator::Fetch::Success, 1, true, true,
@@ -90,6 +91,9 @@ TEST_F(ServicesTest, TheRemoteSwitchFollowsTheFetchAndStaysOnWhenTheFetchFails) 
          "Remote data loaded and ready", true},
         {"value absent", sdk::DependencyStatus::Available, FirebaseSimulator::Fetch::Success, -1, true, true,
          "Remote data loaded and ready", true},
+        // The activation reads the switch before the defaults are in: still no remote value, so still on.
+        {"value absent, defaults stored late", sdk::DependencyStatus::Available,
+         FirebaseSimulator::Fetch::Success, -1, true, true, "Remote data loaded and ready", true, 0.5f},
         {"no network", sdk::DependencyStatus::Available, FirebaseSimulator::Fetch::Error, 0, true, true,
          "Fetch failed for unknown reason", true},
         {"throttled", sdk::DependencyStatus::Available, FirebaseSimulator::Fetch::Throttled, 0, true, true,
@@ -106,6 +110,7 @@ TEST_F(ServicesTest, TheRemoteSwitchFollowsTheFetchAndStaysOnWhenTheFetchFails) 
         testing_support::TestWorld fresh;
         FirebaseSimulator::dependencyStatus = c.dependencies;
         FirebaseSimulator::fetch = c.fetch;
+        FirebaseSimulator::defaultsSeconds = c.defaultsSeconds;
         if (c.serverValue >= 0) FirebaseSimulator::SetServerValue(content::kAdsSwitchKey, c.serverValue == 1);
         Build();
         world.RunSeconds(4.0f);
@@ -120,6 +125,7 @@ TEST_F(ServicesTest, TheRemoteSwitchFollowsTheFetchAndStaysOnWhenTheFetchFails) 
         const bool banners = c.adsStart && c.switchOn;
         EXPECT_EQ(Count("ad", "load mrec"), banners ? 1 : 0);
         EXPECT_EQ(Count("ad", "load banner-top"), banners ? 1 : 0);
+        EXPECT_EQ(world.Logged("Requested the banner, medium rectangle and app-open loads."), banners);
         EXPECT_EQ(Count("ad", "load app-open"), c.adsStart ? 1 : 0);
         EXPECT_EQ(Count("ad", "load rewarded "), c.adsStart ? 1 : 0);
         EXPECT_EQ(Count("ad", "load rewarded-interstitial"), c.adsStart ? 1 : 0);

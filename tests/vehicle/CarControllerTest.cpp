@@ -43,8 +43,12 @@ TEST(CarController, DrivesForwardAlongItsHeadingWithRisingSpeed) {
 }
 
 TEST(CarController, ReversesInReverseGearAndOnANegativeScriptedPedal) {
-    enum class Way { ReverseGear, ScriptedAutomatic, ScriptedSemiAutomatic };
-    for (Way way : {Way::ReverseGear, Way::ScriptedAutomatic, Way::ScriptedSemiAutomatic}) {
+    // The script's pedal is the on-screen one: with the automatic choice a negative pedal reverses; once the
+    // gear toggle chose (semi-automatic), the pedal drives in the chosen gear and its negative end only
+    // brakes.
+    enum class Way { ReverseGear, ScriptedAutomatic, ScriptedInChosenReverse, ScriptedBrakeInChosenDrive };
+    for (Way way : {Way::ReverseGear, Way::ScriptedAutomatic, Way::ScriptedInChosenReverse,
+                    Way::ScriptedBrakeInChosenDrive}) {
         CarWorld world;
         world.Settle();
         if (way == Way::ReverseGear) {
@@ -52,9 +56,18 @@ TEST(CarController, ReversesInReverseGearAndOnANegativeScriptedPedal) {
             world.car->ChangeGear(-1);
             Hold(world, 1.0f, 0.0f, 0.0f, 3.0f);
         } else {
-            world.car->semiAutomaticGear = way == Way::ScriptedSemiAutomatic;
-            world.car->SetScriptedInput(-1.0f, 0.0f);
+            world.car->semiAutomaticGear = way != Way::ScriptedAutomatic;
+            if (way == Way::ScriptedInChosenReverse) {
+                world.car->ChangeGear(-1);
+                world.RunSeconds(1.0f);
+            }
+            world.car->SetScriptedInput(way == Way::ScriptedInChosenReverse ? 1.0f : -1.0f, 0.0f);
             world.RunSeconds(3.0f);
+        }
+        if (way == Way::ScriptedBrakeInChosenDrive) {
+            EXPECT_EQ(world.car->direction, 1);
+            EXPECT_GT(world.car->ForwardSpeed(), -0.3f);
+            continue;
         }
         EXPECT_EQ(world.car->direction, -1) << static_cast<int>(way);
         EXPECT_LT(world.car->ForwardSpeed(), -3.0f) << static_cast<int>(way);

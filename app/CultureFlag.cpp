@@ -1,0 +1,37 @@
+#include "app/CultureFlag.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+#include "engine/CultureInfo.h"
+#include "engine/Statics.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kDefaultCulture = "en-US";
+
+std::string chosen = kDefaultCulture;
+const bool chosenReset = engine::Statics::Register([] { chosen = kDefaultCulture; });
+
+}  // namespace
+
+void CultureFlag::Declare(CLI::App& group) {
+    group.add_option("--culture", chosen, "The culture of number and date texts (en-US, de-DE)")
+        ->type_name("NAME")
+        ->check(CLI::Validator(
+            [](std::string& name) -> std::string {
+                return engine::CultureInfo::Find(name) ? "" : "unknown culture '" + name + "' (en-US, de-DE)";
+            },
+            "CULTURE"))
+        ->capture_default_str();
+}
+
+void CultureFlag::Apply() {
+    if (const engine::CultureInfo* culture = engine::CultureInfo::Find(chosen))
+        engine::CultureInfo::SetCurrentCulture(*culture);
+}
+
+}  // namespace app

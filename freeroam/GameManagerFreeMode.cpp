@@ -1,0 +1,337 @@
+#include "freeroam/GameManagerFreeMode.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/Keys.h"
+#include "common/Progress.h"
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Statics.h"
+#include "engine/TextFormat.h"
+#include "engine/Time.h"
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "freeroam/MobileMissionHandler.h"
+#include "parking/EnableNoThanksBtn.h"
+#include "services/AdPurchaseStatus.h"
+#include "services/AdsManager.h"
+
+namespace freeroam {
+
+engine::Ref<GameManagerFreeMode> GameManagerFreeMode::instance;
+ENGINE_RESET_STATIC(GameManagerFreeMode::instance, nullptr);
+
+namespace {
+
+const char* const kMenuScene = "Menu";
+const float kCountdownPeriod = 70.0f;
+const int kDoubleRewardCoins = 1000;
+const std::size_t kClaimButtons = 5;
+
+void Show(engine::GameObject* object, bool value) {
+    if (engine::IsAlive(object)) object->SetActive(value);
+}
+
+engine::Animation* AnimationOf(engine::GameObject* object) {
+    return engine::IsAlive(object) ? object->GetComponent<engine::Animation>() : nullptr;
+}
+
+}  // namespace
+
+void GameManagerFreeMode::Methods(engine::MethodTable<GameManagerFreeMode>& m) {
+    m.Add("StartCountdownBeforeAd", &GameManagerFreeMode::StartCountdownBeforeAd);
+    m.Add("ShowINAPP", &GameManagerFreeMode::ShowINAPP);
+    m.Add("StopCountdown", &GameManagerFreeMode::StopCountdown);
+    m.Add("ShowIAD", &GameManagerFreeMode::ShowIAD);
+    m.Add("Removeads", &GameManagerFreeMode::Removeads);
+    m.Add("GamePause", &GameManagerFreeMode::GamePause);
+    m.Add("GameResume", &GameManagerFreeMode::GameResume);
+    m.Add("Restart", &GameManagerFreeMode::Restart);
+    m.Add("Home", &GameManagerFreeMode::Home);
+    m.Add("GiveMissionNumber", &GameManagerFreeMode::GiveMissionNumber);
+    m.Add("DisableMission", &GameManagerFreeMode::DisableMission);
+    m.Add("MissionObject", &GameManagerFreeMode::MissionObject);
+    m.Add("Next", &GameManagerFreeMode::Next);
+    m.Add("MultixReward", &GameManagerFreeMode::MultixReward);
+    m.Add("AddCoinsForMultiX", &GameManagerFreeMode::AddCoinsForMultiX);
+    m.Add("DoubleReward", &GameManagerFreeMode::DoubleReward);
+    m.Add("AddCoinsForDoubleReward", &GameManagerFreeMode::AddCoinsForDoubleReward);
+    m.Add("NoThanksMethod", &GameManagerFreeMode::NoThanksMethod);
+    m.Add("EnableExtraBtns", &GameManagerFreeMode::EnableExtraBtns);
+    m.Add("giveReward", &GameManagerFreeMode::giveReward);
+    m.Add("LoadInterstitial", &GameManagerFreeMode::LoadInterstitial);
+    m.Add("ActiveMobile", &GameManagerFreeMode::ActiveMobile);
+    m.Add("ActiveAgain", &GameManagerFreeMode::ActiveAgain);
+    m.Add("ResetRewardScreen", &GameManagerFreeMode::ResetRewardScreen);
+}
+
+// ---- Set-up -------------------------------------------------------------------------------------------
+
+void GameManagerFreeMode::Awake() {
+    if (!instance) instance = this;
+    Show(Environment, true);
+    adsManager = engine::FindObjectOfType<AdsManager>();
+}
+
+void GameManagerFreeMode::Start() {
+    engine::Time::timeScale = 1.0f;
+    for (engine::GameObject* car : AllCars) Show(car, false);
+    if (adsManager) {
+        LoadInterstitial();
+        adsManager->HidAd_BannerMediumView();
+    }
+    if (!AllCars.empty()) {
+        // The store may hold anything (absent reads 0): the nearest car is driven, as in the parking levels.
+        const int stored = engine::PlayerPrefs::GetInt(Keys::selected_car, 0);
+        Show(AllCars[std::clamp(stored, 0, static_cast<int>(AllCars.size()) - 1)], true);
+    } else {
+        engine::Debug::LogError("GameManagerFreeMode: the scene has no cars");
+    }
+    if (auto* music = GetComponent<engine::AudioSource>()) {
+        const int musicSetting = engine::PlayerPrefs::GetInt(Keys::music, 0);
+        if (musicSetting == 0)
+            music->Play();
+        else if (musicSetting == 1)
+            music->Stop();
+    }
+    SendEvent("lvl_start_freemode");
+    StartCoroutine(ForceUpdateVolume(engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f)));
+    if (AdPurchaseStatus::isAdsAvailable())
+        InvokeRepeating("StartCountdownBeforeAd", kCountdownPeriod, kCountdownPeriod);
+}
+
+engine::Routine GameManagerFreeMode::ForceUpdateVolume(float volume) {
+    co_await engine::WaitForEndOfFrame{};
+    engine::AudioListener::volume = volume;
+    engine::Debug::Log("Forced volume update: " + engine::ToText(volume));
+}
+
+void GameManagerFreeMode::LoadInterstitial() {
+    // The manager loads its interstitials itself (at start-up and after each close); nothing to ask here.
+}
+
+void GameManagerFreeMode::ActiveMobile() {}
+
+void GameManagerFreeMode::ActiveAgain() {}
+
+// ---- The countdown before the remove-ads offer --------------------------------------------------------
+
+void GameManagerFreeMode::StartCountdownBeforeAd() {
+    if (!AdPurchaseStatus::isAdsAvailable()) return;
+    currentCountdownTime = countdownTime;
+    Show(countdownPanel, true);
+    isCountingDown = true;
+}
+
+void GameManagerFreeMode::Update() {
+    if (!AdPurchaseStatus::isAdsAvailable() || !isCountingDown) return;
+    currentCountdownTime -= engine::Time::deltaTime;
+    if (countdownText) countdownText->text = engine::ToText(engine::Mathf::CeilToInt(currentCountdownTime));
+    if (currentCountdownTime <= 0.0f) {
+        isCountingDown = false;
+        Show(countdownPanel, false);
+        ShowINAPP();
+    }
+}
+
+void GameManagerFreeMode::ShowINAPP() {
+    Show(RemoveAdsINAPP, true);
+}
+
+void GameManagerFreeMode::StopCountdown() {
+    isCountingDown = false;
+    Show(countdownPanel, false);
+    Show(RemoveAdsINAPP, false);
+}
+
+void GameManagerFreeMode::ShowIAD() {
+    if (adsManager) adsManager->ShowInterstitialAd();
+}
+
+void GameManagerFreeMode::Removeads() {
+    if (adsManager) {
+        adsManager->HidAd_BannerLeftView();
+        adsManager->HidAd_BannerRightView();
+    }
+    AdPurchaseStatus::SetAdsStatus(1);
+    // A countdown already on screen would otherwise stay there, frozen, until the next mission ends it.
+    isCountingDown = false;
+    Show(countdownPanel, false);
+}
+
+// ---- Pause and leaving --------------------------------------------------------------------------------
+
+void GameManagerFreeMode::GamePause() {
+    isGamePaused = true;
+    StopCountdown();
+    if (adsManager) adsManager->ShowInterstitialAd();
+    SendEvent("pause_FreeMode");
+    engine::AudioListener::volume = 0.0f;
+    Show(PausePanel, true);
+    if (adsManager) adsManager->ShowAd_BannerMediumView();
+    engine::Time::timeScale = 0.0f;
+}
+
+void GameManagerFreeMode::GameResume() {
+    engine::AudioListener::volume = 1.0f;
+    if (adsManager) adsManager->HidAd_BannerMediumView();
+    Show(PausePanel, false);
+    engine::Time::timeScale = 1.0f;
+    isGamePaused = false;
+}
+
+void GameManagerFreeMode::Restart() {
+    Show(LoadingPanel, true);
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());
+}
+
+void GameManagerFreeMode::Home() {
+    Show(LoadingPanel, true);
+    StartCoroutine(LoadMenu());
+    engine::PlayerPrefs::SetInt(Keys::FromGamePlay_Free, 1);
+}
+
+engine::Routine GameManagerFreeMode::LoadMenu() {
+    co_await engine::NextFrame{};
+    const auto operation = engine::SceneManager::LoadSceneAsync(kMenuScene);
+    if (!operation) co_return;
+    operation->allowSceneActivation = false;
+    engine::Image* bar = engine::IsAlive(LoadingBar) ? LoadingBar->GetComponent<engine::Image>() : nullptr;
+    while (!operation->isDone) {
+        // The image limits the fill to 1, so the bar reads full almost at once.
+        if (bar) bar->SetFillAmount(operation->progress * 99.0f);
+        if (operation->progress >= 0.9f) operation->allowSceneActivation = true;
+        co_await engine::NextFrame{};
+    }
+}
+
+// ---- The phone and the givers -------------------------------------------------------------------------
+
+void GameManagerFreeMode::GiveMissionNumber(int number) {
+    Show(mobilePanel, true);
+    if (MobileMissionHandler* handler = MobileMissionHandler::instance.get())
+        handler->MissionCallfromCollission(number);
+}
+
+void GameManagerFreeMode::DisableMission() {
+    Show(mobilePanel, false);
+}
+
+void GameManagerFreeMode::MissionObject() {
+    Show(Mission, false);
+}
+
+void GameManagerFreeMode::Next() {
+    if (MobileMissionHandler* handler = MobileMissionHandler::instance.get()) handler->Next();
+}
+
+// ---- The reward screen --------------------------------------------------------------------------------
+
+void GameManagerFreeMode::MultixReward(int multiplier) {
+    if (!adsManager) return;
+    SendEvent("rv_multix_FreeMode");
+    for (std::size_t i = 0; i < kClaimButtons && i < ClaimRewardBtns.size(); ++i)
+        Show(ClaimRewardBtns[i], false);
+    if (engine::Animation* pulse = AnimationOf(MultixPanel)) pulse->SetEnabled(false);
+    adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &GameManagerFreeMode::AddCoinsForMultiX));
+    multiply = multiplier;
+}
+
+void GameManagerFreeMode::AddCoinsForMultiX() {
+    if (const parking::LevelReward* reward = AcceptedMissionReward()) {
+        using parking::AllLevelRewards;
+        const int bronze = AllLevelRewards::CalculateRewardWithMultiplier(reward->bronzeCoins, multiply);
+        const int silver = AllLevelRewards::CalculateRewardWithMultiplier(reward->silverCoins, multiply);
+        const int gold = AllLevelRewards::CalculateRewardWithMultiplier(reward->goldCoins, multiply);
+        const int total = parking::LevelReward{0, bronze, silver, gold}.Total();
+        SetScoreTexts(bronze, silver, gold, total);
+        Progress::AddToInt(Keys::coins, total);
+    }
+    EnableExtraBtns();
+}
+
+void GameManagerFreeMode::DoubleReward() {
+    if (!adsManager) return;
+    SendEvent("rv_2x_ps_FreeMode");
+    adsManager->ShowBothRADs(
+        AdsManager::RewardAfterAd::Of(this, &GameManagerFreeMode::AddCoinsForDoubleReward));
+}
+
+void GameManagerFreeMode::AddCoinsForDoubleReward() {
+    // Fixed texts whatever the mission's row; the last reads 2000 while the grant is 1000.
+    const std::string texts[] = {
+        "Coins Reward" + std::string(6, ' ') + "900", "Bonus Reward" + std::string(7, ' ') + "500",
+        "Total Reward" + std::string(7, ' ') + "600", "Total Reward" + std::string(7, ' ') + "2000"};
+    for (std::size_t i = 0; i < std::size(texts) && i < scoreTexts.size(); ++i)
+        if (scoreTexts[i]) scoreTexts[i]->text = texts[i];
+    Show(DoubleRewardPanel, true);
+    Progress::AddToInt(Keys::coins, kDoubleRewardCoins);
+}
+
+void GameManagerFreeMode::NoThanksMethod() {
+    EnableExtraBtns();
+}
+
+void GameManagerFreeMode::EnableExtraBtns() {
+    if (auto* noThanks = engine::FindObjectOfType<parking::EnableNoThanksBtn>()) {
+        noThanks->SetEnabled(false);
+        // A show still pending would switch the button on again; at zero scale it stays out of sight.
+        if (engine::IsAlive(noThanks->noThanksBtn))
+            noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::zero());
+    }
+    Show(MultixPanel, false);
+    Show(nextBtn, true);
+    Show(homeBtn, true);
+}
+
+void GameManagerFreeMode::giveReward() {
+    if (const parking::LevelReward* reward = AcceptedMissionReward())
+        SetScoreTexts(reward->bronzeCoins, reward->silverCoins, reward->goldCoins, reward->Total());
+}
+
+void GameManagerFreeMode::ResetRewardScreen() {
+    for (std::size_t i = 0; i < kClaimButtons && i < ClaimRewardBtns.size(); ++i)
+        Show(ClaimRewardBtns[i], true);
+    Show(MultixPanel, true);
+    if (engine::Animation* pulse = AnimationOf(MultixPanel)) pulse->SetEnabled(true);
+    // The decline button waits for its delay again: hidden at full scale, its component armed anew. The
+    // component is found among inactive objects too, since the screen is still closed here.
+    for (auto* noThanks : engine::FindObjectsOfType<parking::EnableNoThanksBtn>(true)) {
+        noThanks->CancelInvoke("EnableNow");
+        if (engine::IsAlive(noThanks->noThanksBtn)) {
+            noThanks->noThanksBtn->SetActive(false);
+            noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::one());
+        }
+        noThanks->SetEnabled(true);
+    }
+    Show(nextBtn, false);
+    Show(homeBtn, false);
+    Show(DoubleRewardPanel, false);
+}
+
+// ---- Helpers ------------------------------------------------------------------------------------------
+
+const parking::LevelReward* GameManagerFreeMode::AcceptedMissionReward() const {
+    const MobileMissionHandler* handler = MobileMissionHandler::instance.get();
+    if (!rewardSystem || !handler) return nullptr;
+    return rewardSystem->GetRewardsForLevel(handler->MissionAcceptedNumber);
+}
+
+void GameManagerFreeMode::SetScoreTexts(int bronze, int silver, int gold, int total) {
+    const int values[] = {bronze, silver, gold, total};
+    for (std::size_t i = 0; i < std::size(values) && i < scoreTexts.size(); ++i)
+        if (scoreTexts[i]) scoreTexts[i]->text = engine::ToText(values[i]);
+}
+
+void GameManagerFreeMode::SendEvent(const std::string& name) const {
+    if (adsManager) adsManager->Log_FB_Event(name);
+}
+
+}  // namespace freeroam
