@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/UiLayout.h"
 #include "content/frontend/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/TextFormat.h"
@@ -56,33 +57,20 @@ const Vector2 kPointerSize{0.8f, 0.55f};
 constexpr float kPointerCentreY = 2.025f;
 constexpr int kLampSortOrder = 8;
 
-// A UI rectangle centred at (x, y) pixels from its parent's centre.
+// A UI rectangle of its own size centred at (x, y) pixels from its parent's centre (what only shows: texts,
+// the prize card and pictures; buttons take a cell of the canvas's grid instead).
 void Place(GameObject& object, float x, float y, float width, float height) {
     auto* rect = engine::RectTransform::Of(&object);
+    rect->anchorMin = {0.5f, 0.5f};
+    rect->anchorMax = {0.5f, 0.5f};
     rect->anchoredPosition = {x, y};
     rect->sizeDelta = {width, height};
-}
-
-// A rectangle covering its whole parent.
-void Stretch(GameObject& object) {
-    auto* rect = engine::RectTransform::Of(&object);
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->sizeDelta = {0.0f, 0.0f};
 }
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name, float width, float height) {
     auto sprite = engine::Sprite::Create(nullptr, engine::Rect(0.0f, 0.0f, width, height));
     sprite->name = name;
     return sprite;
-}
-
-engine::Button& PlacedButton(GameObject& parent, const std::string& name, float x, float y,
-                             engine::MonoBehaviour* target = nullptr, const std::string& method = "") {
-    engine::Button& button =
-        target ? widgets::ButtonTo(parent, name, target, method) : widgets::PlainButton(parent, name);
-    Place(*button.gameObject(), x, y, 260.0f, 90.0f);
-    return button;
 }
 
 // A wedge of the wheel's disc around its local up, as wide as one segment.
@@ -144,8 +132,8 @@ void BuildConfig(Kavrel::FortuneWheelConfig& config) {
 }
 
 void BuildFinishPanel(GameObject& panel, Kavrel::FortuneWheel& wheel) {
+    // Spans the wheel's panel: its backdrop covers the wheel's buttons while the result shows.
     GameObject& finish = widgets::Panel(panel, "FinishPanel", false);
-    Stretch(finish);
     wheel.FinishPanel = &finish;
     GameObject& card = Child(finish, "PrizeCard");  // the first child: the prize card
     Place(card, 0.0f, 120.0f, 600.0f, 400.0f);
@@ -155,21 +143,20 @@ void BuildFinishPanel(GameObject& panel, Kavrel::FortuneWheel& wheel) {
     wheel.PanelStatmentText = &Label(card, "PanelStatmentText", "");
     Place(*wheel.PanelStatmentText->gameObject(), 0.0f, 150.0f, 560.0f, 60.0f);
     wheel.RewardMultiplyBtn =
-        PlacedButton(finish, "RewardMultiplyBtn", -300.0f, -250.0f, &wheel, "WatchVideoToMultiplyReward")
-            .gameObject();
+        widgets::ButtonTo(finish, "RewardMultiplyBtn", &wheel, "WatchVideoToMultiplyReward").gameObject();
     wheel.OpenGiftBtn =
-        PlacedButton(finish, "OpenGiftBtn", -300.0f, -250.0f, &wheel, "WatchVideoToOpenReward").gameObject();
-    wheel.TryAgainBtn = PlacedButton(finish, "TryAgainBtn", -300.0f, -250.0f).gameObject();
-    wheel.CollectBtn = PlacedButton(finish, "CollectBtn", 300.0f, -250.0f, &wheel, "ClosePanel").gameObject();
+        widgets::ButtonTo(finish, "OpenGiftBtn", &wheel, "WatchVideoToOpenReward").gameObject();
+    wheel.TryAgainBtn = widgets::PlainButton(finish, "TryAgainBtn").gameObject();
+    wheel.CollectBtn = widgets::ButtonTo(finish, "CollectBtn", &wheel, "ClosePanel").gameObject();
     wheel.ConfettiObj = &Child(finish, "ConfettiObj", false);
 }
 
 }  // namespace
 
 void BuildWheelPanel(GameObject& canvas, GameObject& mainMenu) {
+    // Spans the menu's canvas: its backdrop covers the menu while the wheel is open.
     GameObject& panel = widgets::Panel(canvas, "FortuneWheelPanel", false);
-    Stretch(panel);
-    engine::Button& open = PlacedButton(mainMenu, "SpinWheelButton", 700.0f, 300.0f);
+    engine::Button& open = widgets::PlainButton(mainMenu, "SpinWheelButton");
     widgets::ShowOnClick(open, panel);
 
     BuildConfig(*panel.AddComponent<Kavrel::FortuneWheelConfig>());
@@ -188,6 +175,7 @@ void BuildWheelPanel(GameObject& canvas, GameObject& mainMenu) {
     GameObject& platform = Child(panel, "PlatformRewardHolder", false);
     Place(platform, 0.0f, -380.0f, 120.0f, 120.0f);
     wheel->PlatformRewardHolder = platform.AddComponent<engine::Image>();
+    ui_layout::Decorative(platform);
     for (std::size_t i = 0; i < kPrizes.size(); ++i)
         wheel->PrizesSprites.push_back(
             MakeSprite("Prize" + engine::ToText(static_cast<int>(i)), 96.0f, 96.0f));
@@ -197,7 +185,7 @@ void BuildWheelPanel(GameObject& canvas, GameObject& mainMenu) {
     wheel->selectedText = &Label(panel, "selectedText", "");
     Place(*wheel->selectedText->gameObject(), 0.0f, 450.0f, 400.0f, 60.0f);
 
-    engine::Button& spin = PlacedButton(panel, "spinButton", 650.0f, -300.0f);
+    engine::Button& spin = widgets::PlainButton(panel, "spinButton");
     wheel->spinButton = &spin;
     wheel->PriceText = &Label(*spin.gameObject(), "PriceText", "");
     wheel->VideoIcon = widgets::Picture(*spin.gameObject(), "VideoIcon").gameObject();
@@ -212,7 +200,7 @@ void BuildWheelPanel(GameObject& canvas, GameObject& mainMenu) {
     timer->PriceText = wheel->PriceText;
     wheel->timer4Spin = timer;
 
-    engine::Button& close = PlacedButton(panel, "CloseWheelBtn", -700.0f, 300.0f);
+    engine::Button& close = widgets::PlainButton(panel, "CloseWheelBtn");
     widgets::HideOnClick(close, panel);
     wheel->ObjectsToTurnOffOnSpin = {close.gameObject()};
 

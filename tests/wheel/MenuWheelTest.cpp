@@ -9,8 +9,10 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -64,18 +66,31 @@ TEST(MenuWheel, EveryPegTicksAndTheStopPaysTheSegmentUnderThePointer) {
 namespace wheel_tests {
 namespace {
 
-// What a finger tapping the centre of the object's rectangle touches first, or null.
-engine::GameObject* TopAt(const std::string& name) {
+engine::GameObject* Named(const std::string& name) {
     engine::GameObject* object = nullptr;
     for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true))
         if (t->gameObject()->name == name) object = t->gameObject();
+    return object;
+}
+
+// What a finger tapping the centre of the object's rectangle touches first, or null.
+engine::GameObject* TopAt(const std::string& name) {
+    engine::GameObject* object = Named(name);
     if (!object) return nullptr;
     const auto hits = engine::EventSystem::RaycastAll(engine::RectTransform::ScreenRectOf(object).center());
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
-// True when a tap at the centre of the named button lands on it (or on a part of it).
+// True when the named button lies wholly on the screen and a tap at its centre lands on it (or on a part of
+// it).
 bool Tappable(const std::string& name) {
+    const engine::GameObject* object = Named(name);
+    if (!object) return false;
+    const engine::Rect rect = engine::RectTransform::ScreenRectOf(object);
+    if (rect.width <= 0.0f || rect.height <= 0.0f || rect.xMin() < 0.0f || rect.yMin() < 0.0f ||
+        rect.xMax() > static_cast<float>(engine::Screen::width()) ||
+        rect.yMax() > static_cast<float>(engine::Screen::height()))
+        return false;
     for (engine::GameObject* at = TopAt(name); at; at = at->Parent())
         if (at->name == name) return true;
     return false;
@@ -85,10 +100,14 @@ TEST(MenuWheel, ItsButtonsTakeATapAndTheOpenPanelsCoverWhatIsBelow) {
     testing_support::TestWorld world;
     content::BuildMenuScene(world.scene());
     world.RunSeconds(0.1f);
+    // A first visit opens the difficulty choice over the menu; the player confirms it first.
+    EXPECT_FALSE(Tappable("SpinWheelButton")) << "the difficulty panel covers the menu";
+    ASSERT_TRUE(Tappable("ConfirmButton"));
+    const engine::Vector2 confirm = engine::RectTransform::ScreenRectOf(Named("ConfirmButton")).center();
+    engine::EventSystem::ClickAt(confirm.x, confirm.y);
+    world.RunSeconds(0.1f);
     ASSERT_TRUE(Tappable("SpinWheelButton"));
-    engine::GameObject* panel = nullptr;
-    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true))
-        if (t->gameObject()->name == "FortuneWheelPanel") panel = t->gameObject();
+    engine::GameObject* panel = Named("FortuneWheelPanel");
     ASSERT_NE(panel, nullptr);
     panel->SetActive(true);
     world.RunSeconds(0.1f);
