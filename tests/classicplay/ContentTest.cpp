@@ -6,7 +6,9 @@
 
 #include "classic/data/Database.h"
 #include "classic/data/GameConfigs.h"
+#include "classic/play/FirstScreenController.h"
 #include "classic/play/LevelLock.h"
+#include "classic/play/MenuController.h"
 #include "classic/play/StartPointScript.h"
 #include "content/Content.h"
 #include "engine/Input.h"
@@ -195,6 +197,9 @@ TEST_F(ClassicContent, TheHudsPedalsDriveTheCarAndItsGearButtonChoosesReverse) {
 TEST_F(ClassicContent, EveryLevelButtonOfTheMenuTakesItsOwnTap) {
     engine::SceneManager::LoadSceneNow("0-MENU");
     world.Frame();
+    engine::FindObjectOfType<classic::FirstScreenController>()->Close();  // the first run's welcome
+    engine::FindObjectOfType<classic::MenuController>()->OpenLevelMenu();
+    world.RunSeconds(1.0f);
     int unlocked = 0;
     for (classic::LevelLock* lock : engine::FindObjectsOfType<classic::LevelLock>()) {
         engine::GameObject* button = lock->gameObject();
