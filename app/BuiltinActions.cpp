@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/InputEcho.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptError.h"
 #include "engine/Application.h"
@@ -39,7 +40,8 @@ std::string ActiveSceneName() {
 
 const std::string& RequireSceneName(const ScriptArgs& args, std::size_t index) {
     const std::string& name = args.Text(index);
-    if (engine::SceneManager::BuildIndexOf(name) < 0) args.Fail("no scene '" + name + "' in the build order");
+    if (engine::SceneManager::BuildIndexOf(name) < 0)
+        args.Fail("no scene '" + InputEcho::Text(name) + "' in the build order");
     return name;
 }
 
@@ -129,7 +131,7 @@ void RegisterControls() {
         const auto dot = operation.find('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == operation.size() ||
             operation.find('.', dot + 1) != std::string::npos)
-            args.Fail("'" + operation + "' is not Class.Method");
+            args.Fail("'" + InputEcho::Text(operation) + "' is not Class.Method");
         const std::string className = operation.substr(0, dot);
         const std::string method = operation.substr(dot + 1);
         const bool withArg = args.size() > 1;
@@ -158,7 +160,7 @@ void RegisterControls() {
     ScriptActions::Register("key", "NAME", [](const ScriptArgs& args) -> ScriptStep {
         args.Count(1, 1);
         const std::string key = args.Text(0);
-        if (!engine::Input::IsKeyName(key)) args.Fail("unknown key '" + key + "'");
+        if (!engine::Input::IsKeyName(key)) args.Fail("unknown key '" + InputEcho::Text(key) + "'");
         // Down for the coming frame, up for the one after.
         return [key, pressed = false]() mutable {
             if (!pressed) {
@@ -173,8 +175,9 @@ void RegisterControls() {
     ScriptActions::Register("pointer", "down|drag|up X Y", [](const ScriptArgs& args) -> ScriptStep {
         args.Count(3, 3);
         const std::string kind = args.OneOf(0, {"down", "drag", "up"});
-        const float x = args.Float(1, "X");
-        const float y = args.Float(2, "Y");
+        constexpr float kMax = ScriptArgs::kMaxScreenPosition;
+        const float x = args.FloatIn(1, -kMax, kMax, "X");
+        const float y = args.FloatIn(2, -kMax, kMax, "Y");
         return [kind, x, y] {
             if (kind == "down")
                 engine::Input::PointerDown(x, y);

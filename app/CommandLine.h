@@ -52,6 +52,8 @@ public:
 
 private:
     void Declare();
+    /// Turns the flags' texts into checked values; throws CLI::ValidationError for a bad one.
+    void CheckValues();
 
     std::unique_ptr<CLI::App> cli_;
     Command command_ = Command::Run;
@@ -59,8 +61,10 @@ private:
     PrefsRequest prefs_;
     std::string dataDir_;
     std::string script_;
-    std::uint32_t seed_ = 0;
-    double seconds_ = 0.0;
+    std::string seed_;
+    std::string seconds_;
+    std::string frameRate_;
+    std::string clock_;
 };
 
 }  // namespace app

@@ -43,13 +43,6 @@ void WriteLine(const std::string& text) {
     engine::Transcript::Write("log", text);
 }
 
-float SignedUnit(const ScriptArgs& args, std::size_t index, const char* what) {
-    const float value = args.Float(index, what);
-    if (value < -1.0f || value > 1.0f)
-        args.Fail(fmt::format("{} must be between -1 and 1, not {}", what, value));
-    return value;
-}
-
 // A leg of a drive: points on the way are passed close by; the last one is stopped on, along the line the
 // route gives for it.
 void StartLeg(Autopilot& autopilot, const engine::Vector3& point, bool last, const engine::Vector3& along,
@@ -71,8 +64,8 @@ bool Continues(Autopilot::Outcome outcome) {
 
 ScriptStep ParseDrive(const ScriptArgs& args) {
     args.Count(3, 3);
-    const float throttle = SignedUnit(args, 0, "THROTTLE");
-    const float steer = SignedUnit(args, 1, "STEER");
+    const float throttle = args.FloatIn(0, -1.0f, 1.0f, "THROTTLE");
+    const float steer = args.FloatIn(1, -1.0f, 1.0f, "STEER");
     const double seconds = args.Seconds(2, "SECONDS");
     struct State {
         bool begun = false;

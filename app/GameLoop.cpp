@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/InputEcho.h"
 #include "app/PlayScript.h"
 #include "app/RunTranscript.h"
 #include "app/ScriptError.h"
@@ -80,7 +81,8 @@ public:
 
 void Report(const std::string& message) {
     std::fflush(stdout);  // the transcript so far comes first
-    std::fprintf(stderr, "%s\n", message.c_str());
+    const std::string line = InputEcho::Message(message);
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
 }
 
@@ -123,11 +125,16 @@ ExitCode GameLoop::Play() {
         std::string known;
         for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
             known += (known.empty() ? "" : ", ") + engine::SceneManager::NameOfBuildIndex(i);
-        throw ScriptError::BadInput("unknown scene '" + firstScene + "' (scenes: " + known + ")");
+        throw ScriptError::BadInput("unknown scene '" + InputEcho::Text(firstScene) + "' (scenes: " + known +
+                                    ")");
     }
     if (options_.dataDir.empty())
         throw ScriptError::BadInput("no data folder: HOME is not set; give --data-dir");
     std::error_code error;
+    if (std::filesystem::exists(options_.dataDir, error) &&
+        !std::filesystem::is_directory(options_.dataDir, error))
+        throw ScriptError::BadInput("cannot use the data folder " + options_.dataDir.string() +
+                                    ": it is not a folder");
     std::filesystem::create_directories(options_.dataDir, error);
     if (error || !std::filesystem::is_directory(options_.dataDir, error))
         throw ScriptError::BadInput("cannot use the data folder " + options_.dataDir.string() +
@@ -136,11 +143,21 @@ ExitCode GameLoop::Play() {
     engine::Engine& engine = engine::Engine::Get();
     engine.frameTime = static_cast<float>(1.0 / options_.frameRate);
     if (options_.seed) engine::Random::InitState(*options_.seed);
-    engine::Clock::UseSystemTime();
+    if (options_.clock)
+        engine::Clock::SetNow(*options_.clock);
+    else
+        engine::Clock::UseSystemTime();
     engine::Application::persistentDataPath = options_.dataDir;
 
     RunTranscript transcript(options_.quiet, runner.has_value());
-    engine::PlayerPrefs::Open(options_.dataDir / "prefs.db");
+    // A run on a store it cannot write would look saved and lose everything: refuse it before the game
+    // starts.
+    const std::filesystem::path store = options_.dataDir / "prefs.db";
+    std::string problem;
+    if (!engine::PlayerPrefs::Open(store, engine::PrefsAccess::Play, problem)) {
+        engine::PlayerPrefs::Close();
+        throw ScriptError::BadInput("cannot use the store " + store.string() + ": " + problem);
+    }
     Shutdown shutdown;
     try {
         CommandLine::ApplyExtensions();

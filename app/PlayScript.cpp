@@ -1,10 +1,14 @@
 #include "app/PlayScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "app/InputEcho.h"
 #include "app/ScriptError.h"
 
 namespace app {
@@ -22,6 +26,35 @@ std::string Trim(const std::string& text) {
     while (end > begin && IsSpace(text[end - 1])) --end;
     return text.substr(begin, end - begin);
 }
+
+// Where the first byte that is not part of a UTF-8 sequence lies, or npos when the whole text is UTF-8.
+std::size_t FirstNonUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        if (lead >= 0x80) {
+            if (lead >= 0xc2 && lead <= 0xdf)
+                length = 2;
+            else if (lead >= 0xe0 && lead <= 0xef)
+                length = 3;
+            else if (lead >= 0xf0 && lead <= 0xf4)
+                length = 4;
+            else
+                return i;
+            if (i + length > text.size()) return i;
+            for (std::size_t k = 1; k < length; ++k)
+                if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return i;
+        }
+        i += length;
+    }
+    return std::string::npos;
+}
+
+// Closes a descriptor on every way out.
+struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
 
 }  // namespace
 
@@ -63,16 +96,36 @@ std::vector<std::string> PlayScript::SplitWords(const std::string& line) {
 }
 
 PlayScript PlayScript::Load(const std::filesystem::path& file) {
-    const std::string name = file.string();
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
-        throw ScriptError::BadInput(name + ": cannot read the play script: it is a folder");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError::BadInput(name + ": cannot read the play script: " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw ScriptError::BadInput(name + ": cannot read the play script");
-    return Parse(text.str(), name);
+    const std::string name = InputEcho::Text(file.string());
+    const auto refuse = [&](const std::string& reason) {
+        return ScriptError::BadInput(name + ": cannot read the play script: " + reason);
+    };
+    // Non-blocking, so that a FIFO without a writer is refused below instead of waiting for ever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw refuse(std::strerror(errno));
+    const FileCloser closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw refuse(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw refuse("it is a folder");
+    if (!S_ISREG(info.st_mode)) throw refuse("it is not a regular file");
+    if (info.st_size > static_cast<off_t>(kMaxFileBytes))
+        throw refuse("it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB");
+    // Read to the cap and one byte beyond, in case the file grows while it is read.
+    std::string text(kMaxFileBytes + 1, '\0');
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw refuse(std::strerror(errno));
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > kMaxFileBytes)
+        throw refuse("it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB");
+    text.resize(size);
+    if (const std::size_t at = FirstNonUtf8(text); at != std::string::npos)
+        throw refuse("it is not text (byte " + std::to_string(at) + " is not UTF-8)");
+    return Parse(text, name);
 }
 
 PlayScript PlayScript::Parse(const std::string& text, const std::string& fileName) {
@@ -83,6 +136,11 @@ PlayScript PlayScript::Parse(const std::string& text, const std::string& fileNam
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
+        if (number == 1 && raw.rfind("\xef\xbb\xbf", 0) == 0) raw.erase(0, 3);  // a byte-order mark
+        const std::string where = fileName + ":" + std::to_string(number) + ": ";
+        if (raw.size() > kMaxLineBytes)
+            throw ScriptError::BadInput(where + InputEcho::Text(raw) + ": the line is longer than " +
+                                        std::to_string(kMaxLineBytes) + " bytes");
         const std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
         try {
@@ -91,8 +149,8 @@ PlayScript PlayScript::Parse(const std::string& text, const std::string& fileNam
             if (words.empty()) continue;
             script.lines_.push_back({number, line, ScriptActions::Parse(words)});
         } catch (const ScriptError& e) {
-            throw ScriptError(e.code(),
-                              fileName + ":" + std::to_string(number) + ": " + line + ": " + e.what());
+            // The reason may repeat a word of the line: it is escaped and cut like the line itself.
+            throw ScriptError(e.code(), where + InputEcho::Text(line) + ": " + InputEcho::Message(e.what()));
         }
     }
     return script;

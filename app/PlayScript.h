@@ -14,6 +14,11 @@ namespace app {
 /// separated by spaces; "a quoted word" keeps its spaces (\" and \\ inside quotes stand for " and \).
 class PlayScript {
 public:
+    /// The largest script file that is read.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+    /// The longest line of a script.
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
     /// One action with the place it came from.
     struct Line {
         int number = 0;
@@ -21,9 +26,10 @@ public:
         ScriptStep step;
     };
 
-    /// Reads and checks a script file; throws ScriptError (bad input) naming the file and line.
+    /// Reads and checks a script file; throws ScriptError (bad input) naming the file and line. A file that
+    /// is not a regular file, is larger than kMaxFileBytes or is not UTF-8 text is refused whole.
     static PlayScript Load(const std::filesystem::path& file);
-    /// Checks a script text; `fileName` is what messages call it.
+    /// Checks a script text; `fileName` is what messages call it (already fit to be echoed).
     static PlayScript Parse(const std::string& text, const std::string& fileName);
     /// Splits one line into words; throws ScriptError (bad input) for an unterminated quote.
     static std::vector<std::string> SplitWords(const std::string& line);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/InputEcho.h"
 #include "app/ScriptArgs.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
@@ -14,22 +15,26 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// Problems the store reports through the log (a file moved aside, a failed write) are the user's business
-// here.
+// Problems the store reports through the log (a failed write) are the user's business
+// here. What opening reports (rows of an unknown form that are skipped) is told but is no failure of the
+// command.
 class LogToStderr {
 public:
     explicit LogToStderr(std::ostream& err) {
         id_ = engine::Debug::AddListener([this, &err](engine::LogType type, const std::string& message) {
             if (type == engine::LogType::Log) return;
-            err << "parking-game: " << message << "\n";
-            if (type != engine::LogType::Warning) failed_ = true;
+            err << "parking-game: " << InputEcho::Message(message) << "\n";
+            if (type != engine::LogType::Warning && counting_) failed_ = true;
         });
     }
     ~LogToStderr() { engine::Debug::RemoveListener(id_); }
+    /// Errors logged from now on make the command fail.
+    void CountFailures() { counting_ = true; }
     bool failed() const { return failed_; }
 
 private:
     int id_ = 0;
+    bool counting_ = false;
     bool failed_ = false;
 };
 
@@ -84,6 +89,14 @@ ExitCode PrefsCommand::Run(const PrefsRequest& request, std::ostream& out, std::
         return ExitCode::BadInput;
     }
     const std::filesystem::path file = request.dataDir / "prefs.db";
+    const std::string shownFile = InputEcho::Text(file.string(), InputEcho::kMessageLength);
+    std::error_code error;
+    if (std::filesystem::exists(request.dataDir, error) &&
+        !std::filesystem::is_directory(request.dataDir, error)) {
+        err << "parking-game: cannot use the data folder " << InputEcho::Text(request.dataDir.string())
+            << ": it is not a folder\n";
+        return ExitCode::BadInput;
+    }
 
     // Refuse a bad value before anything is opened, so a typo never touches the store.
     PlayerPrefs::Entry entry;
@@ -91,39 +104,43 @@ ExitCode PrefsCommand::Run(const PrefsRequest& request, std::ostream& out, std::
         if (request.type == "int") {
             int value = 0;
             if (!ScriptArgs::ParseInt(request.value, value)) {
-                err << "parking-game: '" << request.value << "' is not an int (a whole number in 32 bits)\n";
+                err << "parking-game: '" << InputEcho::Text(request.value)
+                    << "' is not an int (a whole number in 32 bits)\n";
                 return ExitCode::BadInput;
             }
             entry = PlayerPrefs::Entry::OfInt(request.key, value);
         } else if (request.type == "float") {
             float value = 0.0f;
             if (!ScriptArgs::ParseFloat(request.value, value)) {
-                err << "parking-game: '" << request.value << "' is not a float\n";
+                err << "parking-game: '" << InputEcho::Text(request.value) << "' is not a float\n";
                 return ExitCode::BadInput;
             }
             entry = PlayerPrefs::Entry::OfFloat(request.key, value);
         } else if (request.type == "string") {
             entry = PlayerPrefs::Entry::OfString(request.key, request.value);
         } else {
-            err << "parking-game: unknown type '" << request.type << "' (int, float or string)\n";
+            err << "parking-game: unknown type '" << InputEcho::Text(request.type)
+                << "' (int, float or string)\n";
             return ExitCode::BadInput;
         }
     }
 
     const bool reading =
         request.action == PrefsRequest::Action::List || request.action == PrefsRequest::Action::Get;
-    std::error_code error;
-    const bool exists = std::filesystem::exists(file, error);
+    // A store that is not there reads as empty, and reading creates nothing.
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
     LogToStderr log(err);
     StoreCloser closer;
-    if (reading && !exists)
+    std::string problem;
+    if (reading && !exists) {
         PlayerPrefs::OpenInMemory();
-    else
-        PlayerPrefs::Open(file);
-    if (!reading && PlayerPrefs::Path().empty()) {
-        err << "parking-game: cannot open the store " << file.string() << "\n";
-        return ExitCode::Failure;
+    } else if (!PlayerPrefs::Open(file, reading ? engine::PrefsAccess::Read : engine::PrefsAccess::Edit,
+                                  problem)) {
+        err << "parking-game: cannot " << (reading ? "read" : "use") << " the store " << shownFile << ": "
+            << InputEcho::Text(problem, InputEcho::kMessageLength) << "\n";
+        return ExitCode::BadInput;
     }
+    log.CountFailures();
 
     switch (request.action) {
         case PrefsRequest::Action::List:
@@ -134,7 +151,8 @@ ExitCode PrefsCommand::Run(const PrefsRequest& request, std::ostream& out, std::
         case PrefsRequest::Action::Get: {
             const auto found = PlayerPrefs::Get(request.key);
             if (!found) {
-                err << "parking-game: no key '" << request.key << "' in " << file.string() << "\n";
+                err << "parking-game: no key '" << InputEcho::Text(request.key) << "' in " << shownFile
+                    << "\n";
                 return ExitCode::BadInput;
             }
             out << found->ValueText() << '\n';
@@ -155,7 +173,8 @@ ExitCode PrefsCommand::Run(const PrefsRequest& request, std::ostream& out, std::
             break;
         case PrefsRequest::Action::Delete:
             if (!PlayerPrefs::HasKey(request.key)) {
-                err << "parking-game: no key '" << request.key << "' in " << file.string() << "\n";
+                err << "parking-game: no key '" << InputEcho::Text(request.key) << "' in " << shownFile
+                    << "\n";
                 return ExitCode::BadInput;
             }
             PlayerPrefs::DeleteKey(request.key);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/BuiltinActions.h"
+#include "app/InputEcho.h"
 #include "app/ScriptError.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -67,8 +68,8 @@ ScriptStep ScriptActions::Parse(const std::vector<std::string>& words) {
         const std::string prefix = words[0] + " ";
         for (const auto& [name, verb] : table)
             if (name.rfind(prefix, 0) == 0) kinds += (kinds.empty() ? "" : ", ") + name.substr(prefix.size());
-        if (kinds.empty()) throw ScriptError::BadInput("unknown verb '" + words[0] + "'");
-        const std::string kind = words.size() >= 2 ? "'" + words[1] + "'" : "nothing";
+        if (kinds.empty()) throw ScriptError::BadInput("unknown verb '" + InputEcho::Text(words[0]) + "'");
+        const std::string kind = words.size() >= 2 ? "'" + InputEcho::Text(words[1]) + "'" : "nothing";
         throw ScriptError::BadInput("unknown " + words[0] + " " + kind + " (known: " + kinds + ")");
     }
     const ScriptArgs args(it->first, it->second.usage, {words.begin() + used, words.end()});
@@ -93,7 +94,8 @@ engine::GameObject* ScriptActions::FindObject(const std::string& nameOrPath) {
 
 engine::GameObject* ScriptActions::RequireObject(const std::string& nameOrPath) {
     engine::GameObject* object = FindObject(nameOrPath);
-    if (!object) throw ScriptError::BadInput("no object '" + nameOrPath + "' in the loaded scenes");
+    if (!object)
+        throw ScriptError::BadInput("no object '" + InputEcho::Text(nameOrPath) + "' in the loaded scenes");
     return object;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/InputEcho.h"
 #include "app/ScriptError.h"
 
 namespace app {
@@ -38,7 +39,15 @@ std::string ScriptArgs::Rest(std::size_t index) const {
 float ScriptArgs::Float(std::size_t index, const char* what) const {
     float value = 0.0f;
     if (!ParseFloat(Text(index), value))
-        Fail(std::string(what) + " is not a number: '" + words_[index] + "'");
+        Fail(std::string(what) + " is not a number: '" + InputEcho::Text(words_[index]) + "'");
+    return value;
+}
+
+float ScriptArgs::FloatIn(std::size_t index, float min, float max, const char* what) const {
+    const float value = Float(index, what);
+    if (value < min || value > max)
+        Fail(std::string(what) + " must be between " + InputEcho::Number(min) + " and " +
+             InputEcho::Number(max) + ", not " + InputEcho::Number(value));
     return value;
 }
 
@@ -48,7 +57,11 @@ float ScriptArgs::FloatOr(std::size_t index, float fallback, const char* what) c
 
 float ScriptArgs::Seconds(std::size_t index, const char* what) const {
     const float value = Float(index, what);
-    if (value < 0.0f) Fail(std::string(what) + " must not be negative: '" + words_[index] + "'");
+    if (value < 0.0f)
+        Fail(std::string(what) + " must not be negative: '" + InputEcho::Text(words_[index]) + "'");
+    if (value > kMaxSeconds)
+        Fail(std::string(what) + " must be at most " + InputEcho::Number(kMaxSeconds) + " seconds, not " +
+             InputEcho::Number(value));
     return value;
 }
 
@@ -58,7 +71,7 @@ const std::string& ScriptArgs::OneOf(std::size_t index, const std::vector<std::s
         if (word == choice) return word;
     std::string list;
     for (const auto& choice : choices) list += (list.empty() ? "" : "|") + choice;
-    Fail("'" + word + "' is not one of " + list);
+    Fail("'" + InputEcho::Text(word) + "' is not one of " + list);
 }
 
 bool ScriptArgs::ParseFloat(const std::string& text, float& value) {

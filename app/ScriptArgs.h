@@ -12,6 +12,11 @@ namespace app {
 /// usage, so a verb's parser reads like its grammar.
 class ScriptArgs {
 public:
+    /// The longest span of game time a line or the command line may ask for (about 115 days).
+    static constexpr double kMaxSeconds = 1e7;
+    /// How far from the origin a screen position may lie.
+    static constexpr float kMaxScreenPosition = 100000.0f;
+
     ScriptArgs(std::string verb, std::string usage, std::vector<std::string> words);
 
     /// The verb as registered ("wait", "expect pref").
@@ -33,7 +38,9 @@ public:
     float Float(std::size_t index, const char* what) const;
     /// A finite number, or `fallback` when the line is shorter.
     float FloatOr(std::size_t index, float fallback, const char* what) const;
-    /// A finite number of seconds, zero or more.
+    /// A finite number inside [min, max].
+    float FloatIn(std::size_t index, float min, float max, const char* what) const;
+    /// A finite number of seconds from zero to kMaxSeconds.
     float Seconds(std::size_t index, const char* what) const;
     /// One of the listed words.
     const std::string& OneOf(std::size_t index, const std::vector<std::string>& choices) const;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/InputEcho.h"
 #include "app/ScriptError.h"
 
 namespace app {
@@ -13,19 +14,19 @@ void ScriptRunner::BeforeFrame() {
     while (!failed_ && next_ < lines.size()) {
         PlayScript::Line& line = lines[next_];
         const std::string where =
-            script_.fileName() + ":" + std::to_string(line.number) + ": " + line.text + ": ";
+            script_.fileName() + ":" + std::to_string(line.number) + ": " + InputEcho::Text(line.text) + ": ";
         try {
             if (!line.step()) return;
         } catch (const ScriptError& e) {
             failed_ = true;
             code_ = e.code();
-            error_ = where + e.what();
+            error_ = where + InputEcho::Message(e.what());
             return;
         } catch (const std::exception& e) {
             // Game code that throws from inside a click is the game's fault, not the script's.
             failed_ = true;
             code_ = ExitCode::Failure;
-            error_ = where + "unexpected error: " + e.what();
+            error_ = where + "unexpected error: " + InputEcho::Message(e.what());
             return;
         } catch (...) {
             failed_ = true;

@@ -81,6 +81,16 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     state.store = PrefStore::OpenFile(file);
 }
 
+bool PlayerPrefs::Open(const std::filesystem::path& file, PrefsAccess access, std::string& error) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.store.reset();
+    state.store = PrefStore::OpenFile(file, access, error);
+    if (state.store) return true;
+    state.store = std::make_unique<PrefStore>();
+    return false;
+}
+
 void PlayerPrefs::OpenInMemory() {
     OpenInMemory({});
 }
@@ -205,13 +215,14 @@ void PlayerPrefs::Reset() {
 
 void PlayerPrefs::Write(Entry entry) {
     std::string valueText = entry.ValueText();
+    bool stored = false;
     {
         auto& state = State();
         std::lock_guard lock(state.mutex);
-        Store(state).Put(entry);
+        stored = Store(state).Put(entry);
     }
-    // Told even when the disk write failed: the value is in effect for this run, and the error is logged.
-    Notify(entry.key, valueText);
+    // A write the file refused holds for this run and is logged, but is not told as stored.
+    if (stored) Notify(entry.key, valueText);
 }
 
 void PlayerPrefs::Notify(const std::string& key, const std::string& valueText) {

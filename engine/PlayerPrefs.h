@@ -11,6 +11,13 @@ namespace engine {
 /// The kind of value a preference key holds.
 enum class PrefType { Int, Float, String };
 
+/// What a caller means to do with a store file, and so what opening it may change.
+enum class PrefsAccess {
+    Play,  ///< read and write; created when missing; an unreadable file is moved aside for a fresh one
+    Edit,  ///< read and write; created when missing; an unreadable file is refused and left as it is
+    Read,  ///< read only: nothing is created, moved or written; an unreadable or missing file is refused
+};
+
 /// The game's key-value preference store: int32, float and string values under text keys.
 ///
 /// Reads come from memory; every Set and Delete on a file store is committed to SQLite before it
@@ -35,11 +42,16 @@ public:
         /// The value as the transcript shows it: decimal int, shortest round-trip float, raw string.
         std::string ValueText() const;
     };
-    /// Told of each write: key and value text; a delete sends "<deleted>", DeleteAll with the key "*".
+    /// Told of each write that was stored: key and value text; a delete sends "<deleted>", DeleteAll with
+    /// the key "*". A write that the file refused is logged instead, and not told.
     using WriteObserver = std::function<void(const std::string& key, const std::string& valueText)>;
 
     /// Opens or creates the store file and its folders; an unreadable file is moved aside for a fresh one.
+    /// Any other failure is logged and a memory store serves.
     static void Open(const std::filesystem::path& file);
+    /// Opens the store file as `access` allows. False, with the reason in `error` and an empty memory store
+    /// in place, when the file cannot serve that access; a file moved aside (Play) is logged.
+    static bool Open(const std::filesystem::path& file, PrefsAccess access, std::string& error);
     /// Switches to an empty store that lives in memory only.
     static void OpenInMemory();
     /// Switches to a memory-only store holding the given entries (a later duplicate key wins).
@@ -79,7 +91,8 @@ public:
     /// The entry under `key`, if any.
     static std::optional<Entry> Get(const std::string& key);
 
-    /// Sets the one observer told after each Set, and after a DeleteKey or DeleteAll that removed something.
+    /// Sets the one observer told after each stored Set, and after a DeleteKey or DeleteAll that removed
+    /// something.
     static void SetWriteObserver(WriteObserver observer);
 
     /// Back to the start state for tests: the store closed, an empty in-memory one in its place, no observer.

@@ -1,9 +1,13 @@
 #include "engine/PrefStore.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -120,6 +124,21 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
     return result;
 }
 
+// A read-only URI for `file`. Without a write-ahead log the file holds every commit, and "immutable" then
+// reads it without the shared-memory index that SQLite would otherwise create (and leave) beside it.
+std::string ReadOnlyUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    std::error_code ec;
+    const bool hasLog = fs::exists(WithSuffix(file, "-wal"), ec) || ec;
+    return uri + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+}
+
 std::string LocalTimestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -184,45 +203,84 @@ PrefStore::~PrefStore() {
 }
 
 std::unique_ptr<PrefStore> PrefStore::OpenFile(const fs::path& file) {
-    auto store = std::make_unique<PrefStore>();
-    const std::string name = file.string();
+    std::string error;
+    if (auto store = OpenFile(file, PrefsAccess::Play, error)) return store;
+    Debug::LogError("PlayerPrefs: cannot open " + file.string() + " (" + error +
+                    "); using a memory store, nothing is saved this run");
+    return std::make_unique<PrefStore>();
+}
+
+std::unique_ptr<PrefStore> PrefStore::OpenFile(const fs::path& file, PrefsAccess access, std::string& error) {
     if (file.empty()) {
-        Debug::LogError("PlayerPrefs: no store file given; using a memory store, nothing is saved this run");
-        return store;
+        error = "no store file given";
+        return nullptr;
     }
-    if (const fs::path folder = file.parent_path(); !folder.empty()) {
+    const bool readOnly = access == PrefsAccess::Read;
+    if (const fs::path folder = file.parent_path(); !folder.empty() && !readOnly) {
         std::error_code ec;
         fs::create_directories(folder, ec);
         if (ec) {
-            Debug::LogError("PlayerPrefs: cannot create the folder " + folder.string() + " (" + ec.message() +
-                            "); using a memory store, nothing is saved this run");
-            return store;
+            error = "cannot create the folder " + folder.string() + ": " + ec.message();
+            return nullptr;
         }
     }
+    // Anything but a plain file (a folder, a FIFO that would block, a device) is never opened.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            error = "it is a folder";
+            return nullptr;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            error = "it is not a regular file";
+            return nullptr;
+        }
+    } else if (errno != ENOENT || readOnly) {
+        error = std::generic_category().message(errno);
+        return nullptr;
+    }
+    // Checked before SQLite is asked, which would leave its companion files behind in a folder it may
+    // write but on a file it may not.
+    if (!readOnly) {
+        const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+        if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
+            error = "the folder " + folder.string() +
+                    " cannot be written: " + std::generic_category().message(errno);
+            return nullptr;
+        }
+        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+            error = "the file cannot be written: " + std::generic_category().message(errno);
+            return nullptr;
+        }
+    }
+
+    auto store = std::make_unique<PrefStore>();
     std::string reason;
-    AttachResult result = store->Attach(file, reason);
-    if (result == AttachResult::Unusable) {
+    AttachResult result = store->Attach(file, readOnly, reason);
+    if (result == AttachResult::Unusable && access == PrefsAccess::Play) {
         const MovedAside moved = MoveAside(file);
         if (!moved.file) {
-            Debug::LogError("PlayerPrefs: " + name + " is not a readable preference store (" + reason +
-                            ") and could not be moved aside (" + moved.error +
-                            "); using a memory store and leaving the file as it is");
-            return store;
+            error = "not a readable preference store (" + reason + ") and could not be moved aside (" +
+                    moved.error + "); the file is left as it is";
+            return nullptr;
         }
         if (!moved.error.empty()) {
-            Debug::LogError("PlayerPrefs: " + name + " is not a readable preference store (" + reason +
-                            "); kept it as " + moved.file->string() +
-                            " but could not move its companion files (" + moved.error +
-                            "); using a memory store");
-            return store;
+            error = "not a readable preference store (" + reason + "); kept it as " + moved.file->string() +
+                    " but could not move its companion files (" + moved.error + ")";
+            return nullptr;
         }
-        Debug::LogError("PlayerPrefs: " + name + " is not a readable preference store (" + reason +
+        Debug::LogError("PlayerPrefs: " + file.string() + " is not a readable preference store (" + reason +
                         "); kept it as " + moved.file->string() + " and started a fresh store");
-        result = store->Attach(file, reason);
+        result = store->Attach(file, readOnly, reason);
     }
-    if (result != AttachResult::Ok)
-        Debug::LogError("PlayerPrefs: cannot open " + name + " (" + reason +
-                        "); using a memory store, nothing is saved this run");
+    if (result == AttachResult::Unusable) {
+        error = "not a readable preference store (" + reason + "); the file is left as it is";
+        return nullptr;
+    }
+    if (result != AttachResult::Ok) {
+        error = reason;
+        return nullptr;
+    }
     return store;
 }
 
@@ -231,9 +289,9 @@ const PrefStore::Entry* PrefStore::Find(const std::string& key) const {
     return found == entries_.end() ? nullptr : &found->second;
 }
 
-void PrefStore::Put(const Entry& entry) {
+bool PrefStore::Put(const Entry& entry) {
     entries_[entry.key] = entry;
-    if (upsert_ == nullptr) return;
+    if (upsert_ == nullptr) return db_ == nullptr;
     int rc = BindText(upsert_, 1, entry.key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 2, TypeCode(entry.type));
     if (rc == SQLITE_OK) {
@@ -254,28 +312,29 @@ void PrefStore::Put(const Entry& entry) {
     if (rc != SQLITE_DONE) ReportWriteError("could not store \"" + entry.key + "\"", rc);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
+    return rc == SQLITE_DONE;
 }
 
 bool PrefStore::Remove(const std::string& key) {
     if (entries_.erase(key) == 0) return false;
-    if (remove_ == nullptr) return true;
+    if (remove_ == nullptr) return db_ == nullptr;
     int rc = BindText(remove_, 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(remove_);
     if (rc != SQLITE_DONE) ReportWriteError("could not delete \"" + key + "\"", rc);
     sqlite3_reset(remove_);
     sqlite3_clear_bindings(remove_);
-    return true;
+    return rc == SQLITE_DONE;
 }
 
 bool PrefStore::RemoveAll() {
     const bool hadEntries = !entries_.empty();
     entries_.clear();
     // Also run on an empty cache: rows of an unknown form are in the file but not in memory.
-    if (removeAll_ == nullptr) return hadEntries;
+    if (removeAll_ == nullptr) return hadEntries && db_ == nullptr;
     const int rc = sqlite3_step(removeAll_);
     if (rc != SQLITE_DONE) ReportWriteError("could not delete every key", rc);
     sqlite3_reset(removeAll_);
-    return hadEntries;
+    return hadEntries && rc == SQLITE_DONE;
 }
 
 void PrefStore::Checkpoint() {
@@ -285,10 +344,13 @@ void PrefStore::Checkpoint() {
         Debug::LogError("PlayerPrefs: could not checkpoint " + path_.string() + ": " + sqlite3_errmsg(db_));
 }
 
-PrefStore::AttachResult PrefStore::Attach(const fs::path& file, std::string& reason) {
+PrefStore::AttachResult PrefStore::Attach(const fs::path& file, bool readOnly, std::string& reason) {
     Detach();
     entries_.clear();
-    const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        readOnly ? sqlite3_open_v2(ReadOnlyUri(file).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                   nullptr)
+                 : sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         Detach();
@@ -304,7 +366,18 @@ PrefStore::AttachResult PrefStore::Attach(const fs::path& file, std::string& rea
     bool hasTable = false;
     AttachResult result = Validate(reason, hasTable);
     if (result == AttachResult::Ok && hasTable) result = LoadRows(reason);
+    if (readOnly) {
+        // The connection served only to load the values; reads come from memory from now on.
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        if (result != AttachResult::Ok) {
+            entries_.clear();
+            path_.clear();
+        }
+        return result;
+    }
     if (result == AttachResult::Ok) result = Configure(reason);
+    if (result == AttachResult::Ok && !ProbeWrite(reason)) result = AttachResult::Failed;
     if (result != AttachResult::Ok) {
         Detach();
         entries_.clear();
@@ -339,7 +412,22 @@ PrefStore::AttachResult PrefStore::Validate(std::string& reason, bool& hasTable)
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) kind = ColumnBytes(statement, 0);
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) return fail(rc);
-    if (kind.empty()) return AttachResult::Ok;  // a new or foreign-but-sound database: the table is added
+    if (kind.empty()) {
+        // A sound database of another program is not ours to add a table to or to switch to WAL.
+        rc = sqlite3_prepare_v2(db_,
+                                "SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!'",
+                                -1, &statement, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        std::string other;
+        if ((rc = sqlite3_step(statement)) == SQLITE_ROW) other = ColumnBytes(statement, 0);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+        if (!other.empty()) {
+            reason = "an SQLite database of another program: it has \"" + other + "\" and no prefs table";
+            return AttachResult::Unusable;
+        }
+        return AttachResult::Ok;  // a new, empty database: the table is added
+    }
     if (kind != "table") {
         reason = "\"prefs\" is a " + kind + ", not a table";
         return AttachResult::Unusable;
@@ -434,6 +522,21 @@ PrefStore::AttachResult PrefStore::Configure(std::string& reason) {
         }
     }
     return AttachResult::Ok;
+}
+
+bool PrefStore::ProbeWrite(std::string& reason) {
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the file is read-only";
+        return false;
+    }
+    // Taking the write lock proves the file writable without changing a byte of it.
+    if (!Exec("BEGIN IMMEDIATE", reason)) {
+        reason = "it cannot be written: " + reason;
+        return false;
+    }
+    std::string ignored;
+    Exec("ROLLBACK", ignored);
+    return true;
 }
 
 void PrefStore::Detach() {

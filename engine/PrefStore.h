@@ -21,8 +21,12 @@ public:
 
     /// A memory-only store holding `seed` (a later duplicate key wins).
     explicit PrefStore(const std::vector<Entry>& seed = {});
-    /// Opens or creates `file`; an unreadable one is moved aside; any failure gives a memory store.
+    /// Opens or creates `file`; an unreadable one is moved aside; any other failure is logged and gives a
+    /// memory store.
     static std::unique_ptr<PrefStore> OpenFile(const std::filesystem::path& file);
+    /// Opens `file` as `access` allows; null, with the reason in `error`, when it cannot serve that access.
+    static std::unique_ptr<PrefStore> OpenFile(const std::filesystem::path& file, PrefsAccess access,
+                                               std::string& error);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -34,11 +38,11 @@ public:
     /// Every entry, keyed and so sorted by key.
     const std::map<std::string, Entry>& Entries() const { return entries_; }
 
-    /// Stores `entry` in memory and commits it to the file.
-    void Put(const Entry& entry);
-    /// Removes `key`; false when it was not there.
+    /// Stores `entry` in memory and commits it to the file; false when the file did not take it.
+    bool Put(const Entry& entry);
+    /// Removes `key`; false when it was not there or the file did not take the change.
     bool Remove(const std::string& key);
-    /// Removes every key; false when the store was already empty.
+    /// Removes every key; false when the store was already empty or the file did not take the change.
     bool RemoveAll();
     /// Folds the write-ahead log into the main file.
     void Checkpoint();
@@ -47,10 +51,13 @@ private:
     /// Outcome of attaching a file: usable, not a store at all (move it aside), or failed otherwise.
     enum class AttachResult { Ok, Unusable, Failed };
 
-    /// Connects to `file`, checks it without writing, loads it, then sets it up; `reason` says why not.
-    AttachResult Attach(const std::filesystem::path& file, std::string& reason);
-    /// Read-only checks: page integrity and the shape of the prefs table, if there is one.
+    /// Connects to `file`, checks it without writing, loads it, then (unless `readOnly`) sets it up and
+    /// proves that it takes a write; `reason` says why not.
+    AttachResult Attach(const std::filesystem::path& file, bool readOnly, std::string& reason);
+    /// Read-only checks: page integrity, no tables of another program, the shape of the prefs table.
     AttachResult Validate(std::string& reason, bool& hasTable);
+    /// Takes and drops the write lock, so that a store which cannot be written is found at once.
+    bool ProbeWrite(std::string& reason);
     /// Fills the cache from the table, skipping (and reporting) rows of an unknown form.
     AttachResult LoadRows(std::string& reason);
     /// The first writes: journal mode, sync level, the table, the kept statements.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "classic/data/GameConfigs.h"
@@ -36,6 +37,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "sdk/vehicle/ControllerButton.h"
+#include "sdk/vehicle/GearButton.h"
 #include "sdk/vehicle/VehicleCamera.h"
 
 namespace content {
@@ -251,6 +254,29 @@ void BuildHud(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared
     sound->loop = true;
     sound->playOnAwake = false;
     horn.AddComponent<classic::Korna>();
+
+    // The pedals, the arrows and the handbrake, and the drive/reverse choice of the run's semi-automatic
+    // gearbox above the horn: without it a car that overshot a stop could never back into it.
+    using Pedal = sdk::ControllerButton::Kind;
+    const std::tuple<const char*, Pedal, Vector2, Vector2> pedals[] = {
+        {"LeftBtn", Pedal::Left, {0.0f, 0.0f}, {120.0f, 120.0f}},
+        {"RightBtn", Pedal::Right, {0.0f, 0.0f}, {320.0f, 120.0f}},
+        {"raceBtn", Pedal::Gas, {1.0f, 0.0f}, {-320.0f, 120.0f}},
+        {"reverseBtn", Pedal::Brake, {1.0f, 0.0f}, {-520.0f, 120.0f}},
+        {"HandbrakeBtn", Pedal::Handbrake, {1.0f, 0.0f}, {-720.0f, 120.0f}}};
+    for (const auto& [name, kind, anchor, offset] : pedals) {
+        GameObject& pedal = scene.CreateObject(name, &hud);
+        pedal.AddComponent<engine::Image>();
+        pedal.AddComponent<sdk::ControllerButton>()->kind = kind;
+        ui::Place(pedal, anchor, offset, {160.0f, 160.0f});
+    }
+    GameObject& gearButton = scene.CreateObject("GearBtn", &hud);
+    gearButton.AddComponent<engine::Image>();
+    auto* gear = gearButton.AddComponent<sdk::GearButton>();
+    gearButton.AddComponent<engine::Button>()->onClick.Bind(gear, "Toggle");
+    ui::Place(gearButton, {1.0f, 0.0f}, {-120.0f, 320.0f}, {160.0f, 160.0f});
+    gear->D = ui::Caption(gearButton, "D", "D", {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f}).gameObject();
+    gear->R = ui::Caption(gearButton, "R", "R", {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f}).gameObject();
 
     // A hint for the first level only.
     GameObject& hint = scene.CreateObject("FirstLevelHint", &hud);

@@ -7,6 +7,7 @@
 #include "classic/play/LevelLoader.h"
 #include "classic/play/LevelLock.h"
 #include "classic/play/LevelOpen.h"
+#include "content/classic/ClassicMenusContent.h"
 #include "content/classic/ClassicUi.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -122,8 +123,9 @@ void BuildClassicMenuScene(engine::Scene& scene) {
     GameObject& canvas = BuildClassicMenuCanvas(scene);
     BuildClassicDBManager(scene);
     BuildClassicMenuLoader(scene);
-    BuildClassicLevelGrid(canvas);
-    BuildClassicLevelOpen(canvas);
+    const ClassicLevelGrid grid = BuildClassicLevelGrid(canvas);
+    classic::LevelOpen& modes = BuildClassicLevelOpen(canvas);
+    BuildClassicMenus(canvas, grid, modes);
 }
 
 }  // namespace content

@@ -43,7 +43,8 @@ ClassicLevelGrid BuildClassicLevelGrid(engine::GameObject& canvas);
 /// its progress bar ("StarterSlider" ...), and the `LevelOpen` on "ModePanels" that prepares them.
 classic::LevelOpen& BuildClassicLevelOpen(engine::GameObject& canvas);
 
-/// Builds "0-MENU": the canvas, DBManager, LevelLoader, level grid and mode panels, in that order.
+/// Builds "0-MENU": the canvas, DBManager, LevelLoader, level grid and mode panels, in that order, and the
+/// menus around them (BuildClassicMenus).
 void BuildClassicMenuScene(engine::Scene& scene);
 
 }  // namespace content

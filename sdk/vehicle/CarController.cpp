@@ -67,6 +67,7 @@ void CarController::KillEngine() {
 
 engine::Routine CarController::ChangingGear(int gear) {
     const int request = ++gearRequest_;
+    requestedDirection_ = gear < 0 ? -1 : 1;
     changingGear = true;
     shiftStartedAt_ = engine::Time::time;
     co_await engine::WaitForSeconds(std::max(0.0f, gearShiftingDelay));

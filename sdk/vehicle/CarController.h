@@ -101,9 +101,13 @@ public:
     engine::Routine ChangingGear(int gear);
     /// Starts ChangingGear on this car.
     void ChangeGear(int gear);
+    /// 1 for a forward gear, -1 for reverse: the gear being changed to while a change is under way, else
+    /// `direction`.
+    int chosenDirection() const { return changingGear ? requestedDirection_ : direction; }
 
-    /// Drives as the play script does: a signed pedal (-1..1; negative brakes, and at a standstill engages
-    /// reverse and drives backwards, whatever the gearbox mode) and a steering input, until cleared.
+    /// Drives as the play script does: the on-screen pedals as one signed pedal (-1..1; negative brakes, and
+    /// in the automatic mode at a standstill engages reverse and drives backwards) and a steering input,
+    /// until cleared.
     void SetScriptedInput(float throttle, float steer);
     /// Gives the car back to its usual inputs (with no pedal held).
     void ClearScriptedInput();
@@ -149,8 +153,9 @@ private:
     bool scripted_ = false;
     float scriptedThrottle_ = 0.0f;
     float scriptedSteer_ = 0.0f;
-    float appliedSteer_ = 0.0f;  // degrees at the front wheels now
-    int gearRequest_ = 0;        // the latest ChangingGear call; older ones give way
+    float appliedSteer_ = 0.0f;   // degrees at the front wheels now
+    int gearRequest_ = 0;         // the latest ChangingGear call; older ones give way
+    int requestedDirection_ = 1;  // the direction of the gear that call changes to
     float shiftStartedAt_ = 0.0f;
     int collisionCount_ = 0;
     bool centerOfMassApplied_ = false;

@@ -6,9 +6,12 @@
 
 #include "classic/data/Database.h"
 #include "classic/data/GameConfigs.h"
+#include "classic/play/FirstScreenController.h"
 #include "classic/play/LevelLock.h"
+#include "classic/play/MenuController.h"
 #include "classic/play/StartPointScript.h"
 #include "content/Content.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -153,9 +156,50 @@ TEST_F(ClassicContent, ResultScreensAndThePauseTakeATapAndCoverWhatLiesBelow) {
     EXPECT_EQ(TapOn(next), next);
 }
 
+TEST_F(ClassicContent, TheHudsPedalsDriveTheCarAndItsGearButtonChoosesReverse) {
+    OpenLevel("3");
+    world.RunSeconds(1.5f);
+    for (const char* path : {"HUD/LeftBtn", "HUD/RightBtn", "HUD/raceBtn", "HUD/reverseBtn",
+                             "HUD/HandbrakeBtn", "HUD/GearBtn", "HUD/Korna", "HUD/PauseButton"}) {
+        engine::GameObject* control = engine::GameObject::Find(path);
+        ASSERT_NE(control, nullptr) << path;
+        const std::vector<engine::RaycastResult> hits =
+            engine::EventSystem::RaycastAll(engine::RectTransform::ScreenRectOf(control).center());
+        ASSERT_FALSE(hits.empty()) << path;
+        EXPECT_EQ(hits.front().gameObject, control) << path;
+    }
+    sdk::CarController* car = sdk::VehicleSettings::PlayerVehicle();
+    ASSERT_NE(car, nullptr);
+    auto hold = [&](const char* path, float seconds) {
+        const engine::Vector2 at =
+            engine::RectTransform::ScreenRectOf(engine::GameObject::Find(path)).center();
+        engine::Input::PointerDown(at.x, at.y);
+        world.RunSeconds(seconds);
+        engine::Input::PointerUp(at.x, at.y);
+        world.Frame();
+    };
+    const float start = car->transform()->position().z;
+    hold("HUD/raceBtn", 1.0f);
+    const float ahead = car->transform()->position().z;
+    EXPECT_GT(ahead, start + 0.5f);
+    hold("HUD/reverseBtn", 1.5f);
+    EXPECT_EQ(car->direction, 1) << "the brake pedal of a semi-automatic gearbox never reverses";
+
+    engine::GameObject* gear = engine::GameObject::Find("HUD/GearBtn");
+    EXPECT_EQ(TapOn(gear), gear);
+    world.RunSeconds(0.5f);
+    EXPECT_EQ(car->direction, -1);
+    EXPECT_TRUE(engine::GameObject::Find("HUD/GearBtn/R"));
+    hold("HUD/raceBtn", 1.0f);
+    EXPECT_LT(car->transform()->position().z, ahead - 0.3f);
+}
+
 TEST_F(ClassicContent, EveryLevelButtonOfTheMenuTakesItsOwnTap) {
     engine::SceneManager::LoadSceneNow("0-MENU");
     world.Frame();
+    engine::FindObjectOfType<classic::FirstScreenController>()->Close();  // the first run's welcome
+    engine::FindObjectOfType<classic::MenuController>()->OpenLevelMenu();
+    world.RunSeconds(1.0f);
     int unlocked = 0;
     for (classic::LevelLock* lock : engine::FindObjectsOfType<classic::LevelLock>()) {
         engine::GameObject* button = lock->gameObject();

@@ -312,10 +312,14 @@ TEST_F(PlayerPrefsTest, AFailedWriteIsLoggedAndTheValueStillHoldsForTheRun) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::vector<std::string> told;
+    PlayerPrefs::SetWriteObserver([&](const std::string& key, const std::string&) { told.push_back(key); });
     PlayerPrefs::SetInt("coins", 2);
+    PlayerPrefs::SetWriteObserver(nullptr);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
+    EXPECT_TRUE(told.empty()) << "a write the file refused is not told as stored";
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
     ASSERT_EQ(ErrorCount(), 1);
     EXPECT_NE(Debug::Captured().back().message.find("coins"), std::string::npos);

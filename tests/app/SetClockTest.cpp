@@ -1,0 +1,51 @@
+// A set clock makes a run reproducible to the byte, and everything that tells the time reads it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/app/GameProcess.h"
+#include "tests/app/TempDir.h"
+
+namespace app_tests {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string kDemo = std::string(SOURCE_ROOT) + "/content/scripts/demo.play";
+
+TEST(SetClock, TheDemoWithASeedAndAClockGivesTheSameTranscriptEveryTime) {
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        TempDir data;
+        const auto result = GameProcess::Run({"--data-dir", data.path().string(), "--script", kDemo, "--seed",
+                                              "11", "--clock", "2026-03-01T12:00:00"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        // The remote fetch tells the game's time, two and a half seconds into the run.
+        EXPECT_THAT(result.out, HasSubstr("(last fetch time 3/1/2026 12:00:02 PM)"));
+        if (run == 0)
+            first = result.out;
+        else
+            EXPECT_EQ(result.out, first);
+    }
+}
+
+TEST(SetClock, TheDailyRewardComesDueByTheSetClock) {
+    TempDir data;
+    TempDir files;
+    const std::string dir = data.path().string();
+    ASSERT_EQ(GameProcess::Run({"prefs", "set", "LastClaimed", "2026-03-01T10:00:00.0000000", "--type",
+                                "string", "--data-dir", dir})
+                  .exitCode,
+              0);
+    ASSERT_EQ(GameProcess::Run({"prefs", "set", "FirstTime", "1", "--data-dir", dir}).exitCode, 0);
+    const std::string script =
+        files.Write("due.play", "wait 0.5\nexpect active DailyReward/rewardPanel/Day1/ClaimBtn\n").string();
+    for (const auto& [clock, due] :
+         {std::pair{"2026-03-01T12:00:00", false}, {"2026-03-02T10:00:01", true}}) {
+        const auto run = GameProcess::Run(
+            {"--data-dir", dir, "--scene", "Menu", "--clock", clock, "--script", script, "--quiet"});
+        EXPECT_EQ(run.exitCode, due ? 0 : 3) << clock << "\n" << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace app_tests
