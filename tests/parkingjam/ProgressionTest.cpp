@@ -9,8 +9,8 @@ using sdk::PuzzleSettings;
 
 namespace {
 
-std::vector<LevelSpec> Levels(int count) {
-    return std::vector<LevelSpec>(static_cast<std::size_t>(count), OneCarLevel());
+std::vector<FixtureLevel> Levels(int count) {
+    return std::vector<FixtureLevel>(static_cast<std::size_t>(count), OneCarLevel());
 }
 
 TEST(Progression, LevelsRunInOrderThenTheRedrawNeverRepeatsTheLastOne) {

@@ -52,7 +52,7 @@ struct ObstacleAt {
     int x;
     int y;
 };
-struct LevelSpec {
+struct FixtureLevel {
     int width;
     int depth;
     std::vector<CarAt> cars;
@@ -60,7 +60,7 @@ struct LevelSpec {
 };
 
 /// A database of the given levels, with car kinds 1 x 2 and 1 x 3 (and a second 1 x 2 kind when asked).
-inline std::shared_ptr<parkingjam::LevelDatabase> Database(const std::vector<LevelSpec>& levels,
+inline std::shared_ptr<parkingjam::LevelDatabase> Database(const std::vector<FixtureLevel>& levels,
                                                            bool twoKindsOfEqualSize = false) {
     auto database = std::make_shared<parkingjam::LevelDatabase>();
     std::vector<parkingjam::Vector2Int> sizes = {{1, 2}, {1, 3}};
@@ -72,13 +72,13 @@ inline std::shared_ptr<parkingjam::LevelDatabase> Database(const std::vector<Lev
         database->movableObjects.push_back(kind);
     }
     for (int i = 0; i < 2; ++i) database->obstacles.push_back(std::make_shared<parkingjam::Obstacle>());
-    for (const LevelSpec& spec : levels) {
+    for (const FixtureLevel& row : levels) {
         auto level = std::make_shared<parkingjam::Level>();
-        level->size = {spec.width, spec.depth};
-        for (const CarAt& car : spec.cars)
+        level->size = {row.width, row.depth};
+        for (const CarAt& car : row.cars)
             level->movableObjects.push_back(
                 {database->GetMovableObject(car.kind), {car.x, car.y}, car.angle});
-        for (const ObstacleAt& o : spec.obstacles)
+        for (const ObstacleAt& o : row.obstacles)
             level->obstacles.push_back({database->GetObstacle(o.kind), {o.x, o.y}, 0});
         database->levels.push_back(level);
     }
@@ -86,7 +86,7 @@ inline std::shared_ptr<parkingjam::LevelDatabase> Database(const std::vector<Lev
 }
 
 /// One level of 5 x 6 with a car at column 2 pointing up the screen (angle 0) in rows 3-4.
-inline LevelSpec OneCarLevel() {
+inline FixtureLevel OneCarLevel() {
     return {5, 6, {{0, 2, 3, 0}}};
 }
 

@@ -67,7 +67,7 @@ TEST(Spawning, TheEnvironmentFramesAnyLevelSize) {
 }
 
 TEST(Spawning, TwelveCarsBounceInWhileInputWaitsOneSecond) {
-    LevelSpec twelve{6, 6, {}};
+    FixtureLevel twelve{6, 6, {}};
     for (int x = 0; x < 6; ++x) {
         twelve.cars.push_back({0, x, 0, 0});
         twelve.cars.push_back({0, x, 4, 0});
