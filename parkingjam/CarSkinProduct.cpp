@@ -1,7 +1,5 @@
 #include "parkingjam/CarSkinProduct.h"
 
-#include "parkingjam/GameController.h"
-
 namespace parkingjam {
 
 const engine::Prefab* CarSkinProduct::GetMovableObject(int index) const {
@@ -10,7 +8,7 @@ const engine::Prefab* CarSkinProduct::GetMovableObject(int index) const {
 }
 
 void CarSkinProduct::Unlock() {
-    // The store's product-selected event reaches the controller too; SetCarSkin ignores the current skin.
+    // The controller hears the store's product-selected event and swaps the models there, once.
 }
 
 }  // namespace parkingjam

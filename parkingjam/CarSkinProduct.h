@@ -15,7 +15,7 @@ public:
 
     /// The model at the index, or null outside the list.
     const engine::Prefab* GetMovableObject(int index) const;
-    /// Selecting it makes it the puzzle's car skin.
+    /// Nothing of its own: the store's product-selected event makes it the puzzle's car skin.
     void Unlock() override;
 };
 

@@ -35,7 +35,7 @@ void EnvironmentController::Awake() {
 
 namespace {
 
-// Sets or tweens a piece's world position (and scale when given).
+// Sets a piece's world position at once, or tweens it there over `duration`.
 void Put(engine::Transform* t, const Vector3& position, float duration) {
     if (!engine::IsAlive(t)) return;
     if (duration <= 0.0f)
