@@ -7,6 +7,7 @@
 #include "content/parkingjam/ParkingJamLevels.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
@@ -569,7 +570,12 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     manager->DoubleRewardPanel = &doublePanel;
 
     auto& tapToPlay = Cover(layerCanvas, "TapToPlayPanel", false);
-    tapToPlay.AddComponent<engine::Button>()->onClick.Bind(manager, "TapToPlay");
+    auto* tapToPlayButton = tapToPlay.AddComponent<engine::Button>();
+    tapToPlayButton->onClick.Bind(manager, "TapToPlay");
+    // The overlay goes away with the tap that starts the level.
+    tapToPlayButton->onClick.AddListener([overlay = engine::Ref<GameObject>(&tapToPlay)] {
+        if (overlay) overlay->SetActive(false);
+    });
     Label(tapToPlay, "TapToPlayLabel", "TAP TO PLAY", {0.5f, 0.5f});
     manager->TapToPlayPanel = &tapToPlay;
 

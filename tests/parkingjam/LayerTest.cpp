@@ -5,6 +5,7 @@
 #include "common/Keys.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "parking/EnableNoThanksBtn.h"
 #include "parkingjam/NoAdsButton.h"
@@ -114,7 +115,8 @@ TEST(Layer, TheHandOverComesThreeSecondsAfterTheWinEvenAfterAnInPlaceNextLevelAn
     EXPECT_EQ(GameController::CurrentLevelId(), 1);
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
     ASSERT_TRUE(Puzzle::Shown("TapToPlayPanel"));
-    GameJamManager::Instance->TapToPlay();
+    ASSERT_TRUE(Puzzle::Find("TapToPlayPanel")->GetComponent<engine::Button>()->Click());
+    EXPECT_FALSE(Puzzle::Shown("TapToPlayPanel"));
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     puzzle.world.RunSeconds(0.5f);
     EXPECT_EQ(parkingjam::LevelObjectsSpawner::MovablesCount(), 1);  // no second set from the overlay's tap
