@@ -4,6 +4,7 @@
 
 #include "engine/SceneManager.h"
 #include "parkingjam/EnvironmentController.h"
+#include "parkingjam/GameUIController.h"
 #include "tests/parkingjam/PuzzleFixture.h"
 
 using namespace puzzle_test;
@@ -145,6 +146,33 @@ TEST(Cars, ACarReachingARoadThatAnotherExitingCarIsComingAlongWaitsForIt) {
         8.0f);
     EXPECT_TRUE(waited);
     EXPECT_TRUE(won);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cars, AReplayPutsEveryCarBackOnItsCellAndKeepsTheObstacles) {
+    // Car 0 has a free row before car 1: its bump settles it one cell on.
+    Puzzle puzzle(Database({{5, 6, {{0, 2, 3, 0}, {0, 2, 1, 90}}, {{0, 0, 0}}}}));
+    ASSERT_TRUE(puzzle.StartPlay());
+    MovableController* mover = Puzzle::Car(0);
+    const Vector3 start = mover->transform()->position();
+    auto* ui = engine::FindObjectOfType<parkingjam::GameUIController>();
+    ui->ReplayButton();  // nothing moved yet: nothing to replay
+    EXPECT_FALSE(parkingjam::LevelController::isReplaying);
+    puzzle.Swipe(mover, {0.0f, 100.0f});
+    puzzle.world.RunSeconds(1.0f);
+    ASSERT_NEAR(mover->transform()->position().z, start.z + 1.0f, 1e-4f);
+    ui->ReplayButton();
+    EXPECT_TRUE(parkingjam::LevelController::isReplaying);
+    ASSERT_TRUE(puzzle.RunUntil([] { return !parkingjam::LevelController::isReplaying; }, 5.0f));
+    MovableController* back = Puzzle::Car(0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_LT(engine::Vector3::Distance(back->transform()->position(), start), 1e-4f);
+    EXPECT_EQ(parkingjam::LevelObjectsSpawner::MovablesCount(), 2);
+    EXPECT_EQ(parkingjam::LevelObjectsSpawner::obstacles().size(), 1u);
+    EXPECT_TRUE(Puzzle::Shown("Obstacle0"));
 }
 
 }  // namespace
