@@ -16,9 +16,13 @@
 #include <optional>
 
 #include "tests/app/GameProcess.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace app_tests {
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -8,9 +8,13 @@
 #include <thread>
 
 #include "tests/app/GameProcess.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace app_tests {
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
 namespace {
 
 using ::testing::HasSubstr;

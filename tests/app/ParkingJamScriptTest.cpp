@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "tests/app/GameProcess.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using app_tests::GameProcess;
-using app_tests::TempDir;
 using ::testing::HasSubstr;
+using testing_support::TempDir;
 
 namespace {
 
