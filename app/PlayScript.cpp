@@ -10,6 +10,7 @@
 
 #include "app/InputEcho.h"
 #include "app/ScriptError.h"
+#include "app/Utf8.h"
 
 namespace app {
 
@@ -30,21 +31,8 @@ std::string Trim(const std::string& text) {
 // Where the first byte that is not part of a UTF-8 sequence lies, or npos when the whole text is UTF-8.
 std::size_t FirstNonUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        if (lead >= 0x80) {
-            if (lead >= 0xc2 && lead <= 0xdf)
-                length = 2;
-            else if (lead >= 0xe0 && lead <= 0xef)
-                length = 3;
-            else if (lead >= 0xf0 && lead <= 0xf4)
-                length = 4;
-            else
-                return i;
-            if (i + length > text.size()) return i;
-            for (std::size_t k = 1; k < length; ++k)
-                if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return i;
-        }
+        const std::size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) return i;
         i += length;
     }
     return std::string::npos;

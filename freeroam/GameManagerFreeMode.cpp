@@ -5,6 +5,7 @@
 
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/SceneLoad.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -194,22 +195,8 @@ void GameManagerFreeMode::Restart() {
 
 void GameManagerFreeMode::Home() {
     Show(LoadingPanel, true);
-    StartCoroutine(LoadMenu());
+    StartCoroutine(SceneLoad::BehindBar(kMenuScene, LoadingBar));
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay_Free, 1);
-}
-
-engine::Routine GameManagerFreeMode::LoadMenu() {
-    co_await engine::NextFrame{};
-    const auto operation = engine::SceneManager::LoadSceneAsync(kMenuScene);
-    if (!operation) co_return;
-    operation->allowSceneActivation = false;
-    engine::Image* bar = engine::IsAlive(LoadingBar) ? LoadingBar->GetComponent<engine::Image>() : nullptr;
-    while (!operation->isDone) {
-        // The image limits the fill to 1, so the bar reads full almost at once.
-        if (bar) bar->SetFillAmount(operation->progress * 99.0f);
-        if (operation->progress >= 0.9f) operation->allowSceneActivation = true;
-        co_await engine::NextFrame{};
-    }
 }
 
 // ---- The phone and the givers -------------------------------------------------------------------------

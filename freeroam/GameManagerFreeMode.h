@@ -117,7 +117,6 @@ protected:
 
 private:
     engine::Routine ForceUpdateVolume(float volume);
-    engine::Routine LoadMenu();
     /// The reward row of the accepted mission, or null.
     const parking::LevelReward* AcceptedMissionReward() const;
 };

@@ -5,6 +5,7 @@
 
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/SceneLoad.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -216,7 +217,7 @@ void MenuManager::LoadWithDelay() {
             return;
         }
         engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
-        StartCoroutine(LoadSceneRoutine(kPuzzleScene));
+        StartCoroutine(SceneLoad::BehindBar(kPuzzleScene, loadingBar));
         return;
     }
     // Any other stored mode (free roam never loads this way, and an unknown text names nothing) plays the
@@ -230,21 +231,7 @@ void MenuManager::LoadWithDelay() {
     const int level =
         levelBtns.empty() ? std::max(temp, 1) : std::clamp(temp, 1, static_cast<int>(levelBtns.size()));
     engine::PlayerPrefs::SetInt(Keys::selected_level, level);
-    StartCoroutine(LoadSceneRoutine(kParkingScene));
-}
-
-engine::Routine MenuManager::LoadSceneRoutine(std::string sceneName) {
-    co_await engine::NextFrame{};
-    const auto operation = engine::SceneManager::LoadSceneAsync(sceneName);
-    if (!operation) co_return;
-    operation->allowSceneActivation = false;
-    engine::Image* bar = engine::IsAlive(loadingBar) ? loadingBar->GetComponent<engine::Image>() : nullptr;
-    while (!operation->isDone) {
-        // The image limits the fill to 1, so the bar is full from about 1 % on.
-        if (bar) bar->SetFillAmount(99.0f * operation->progress);
-        if (operation->progress >= 0.9f) operation->allowSceneActivation = true;
-        co_await engine::NextFrame{};
-    }
+    StartCoroutine(SceneLoad::BehindBar(kParkingScene, loadingBar));
 }
 
 void MenuManager::CancelLoad(const std::string& why) {

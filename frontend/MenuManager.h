@@ -201,7 +201,6 @@ protected:
 
 private:
     engine::Routine FirstFrameSettings();
-    engine::Routine LoadSceneRoutine(std::string sceneName);
     void SettingsCheck();
     void UpdateAudio(float value);
     void updateController(int ControllerValue);

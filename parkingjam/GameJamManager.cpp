@@ -2,6 +2,7 @@
 
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/SceneLoad.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
@@ -163,34 +164,21 @@ void GameJamManager::Next() {
     // would skip a level.
     if (GameController::CurrentLevelId() == levelAtStart_) GameController::IncrementInLevel();
     Show(LoadingPanel, true);
-    StartCoroutine(LoadSceneRoutine(kSceneName));
+    StartCoroutine(SceneLoad::BehindBar(kSceneName, LoadingBar));
 }
 
 void GameJamManager::Restart() {
     if (!BeginLeaving()) return;
     Show(LoadingPanel, true);
-    StartCoroutine(LoadSceneRoutine(kSceneName));
+    StartCoroutine(SceneLoad::BehindBar(kSceneName, LoadingBar));
 }
 
 void GameJamManager::Home() {
     if (!BeginLeaving()) return;
     if (adsManager) adsManager->HideAd_BannerBottomCenter();
     Show(LoadingPanel, true);
-    StartCoroutine(LoadSceneRoutine(kMenuScene));
+    StartCoroutine(SceneLoad::BehindBar(kMenuScene, LoadingBar));
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay, 1);
-}
-
-engine::Routine GameJamManager::LoadSceneRoutine(std::string sceneName) {
-    co_await engine::NextFrame{};
-    const auto operation = engine::SceneManager::LoadSceneAsync(sceneName);
-    if (!operation) co_return;
-    operation->allowSceneActivation = false;
-    engine::Image* bar = engine::IsAlive(LoadingBar) ? LoadingBar->GetComponent<engine::Image>() : nullptr;
-    while (!operation->isDone) {
-        if (bar) bar->SetFillAmount(operation->progress * 99.0f);
-        if (operation->progress >= 0.9f) operation->allowSceneActivation = true;
-        co_await engine::NextFrame{};
-    }
 }
 
 void GameJamManager::TapToPlay() {

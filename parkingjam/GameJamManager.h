@@ -63,7 +63,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine LoadSceneRoutine(std::string sceneName);
     engine::Routine ForceUpdateVolume(float volume);
     void Log(const std::string& text) const;
     /// True for the first exit of the complete screen; later presses are ignored.

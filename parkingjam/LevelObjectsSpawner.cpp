@@ -161,6 +161,27 @@ engine::Routine BounceInAll(std::vector<Piece*> pieces) {
     co_await engine::WaitForSeconds(step * static_cast<float>(n) + 0.5f);
 }
 
+// Shrinks the pieces away one after another, each disabled at its natural size once gone.
+template <class Piece>
+engine::Routine BounceOutAll(std::vector<Piece*> pieces) {
+    const int n = static_cast<int>(pieces.size());
+    const float step = LevelObjectsSpawner::BounceStep(n);
+    for (int i = 0; i < n; ++i) {
+        Piece* piece = pieces[static_cast<std::size_t>(i)];
+        if (engine::IsAlive(piece)) {
+            engine::Ref<Piece> ref(piece);
+            BounceScale(piece->transform(), 0.5f, 0.35f, 0.0f, 0.15f, sdk::Ease::Linear, [ref] {
+                if (!ref) return;
+                ref->Disable();
+                ref->transform()->SetLocalScale(engine::Vector3::one());
+            });
+            GameAudioController::PlayBounceHideAudio(Pitch(i, n));
+        }
+        co_await engine::WaitForSeconds(step);
+    }
+    co_await engine::WaitForSeconds(step * static_cast<float>(n) + 0.5f);
+}
+
 }  // namespace
 
 engine::Routine LevelObjectsSpawner::SpawnBounceCars() {
@@ -174,43 +195,12 @@ engine::Routine LevelObjectsSpawner::SpawnBounceObstacles() {
 }
 
 engine::Routine LevelObjectsSpawner::HideBounceCars() {
-    const auto cars = movables();
-    const int n = static_cast<int>(cars.size());
-    const float step = BounceStep(n);
-    for (int i = 0; i < n; ++i) {
-        MovableController* car = cars[static_cast<std::size_t>(i)];
-        if (engine::IsAlive(car)) {
-            engine::Ref<MovableController> ref(car);
-            BounceScale(car->transform(), 0.5f, 0.35f, 0.0f, 0.15f, sdk::Ease::Linear, [ref] {
-                if (!ref) return;
-                ref->Disable();
-                ref->transform()->SetLocalScale(engine::Vector3::one());
-            });
-            GameAudioController::PlayBounceHideAudio(Pitch(i, n));
-        }
-        co_await engine::WaitForSeconds(step);
-    }
-    co_await engine::WaitForSeconds(step * static_cast<float>(n) + 0.5f);
+    co_await BounceOutAll(movables());
 }
 
 engine::Routine LevelObjectsSpawner::HideBounceObstacles() {
     const auto pieces = obstacles();
-    const int n = static_cast<int>(pieces.size());
-    const float step = BounceStep(n);
-    for (int i = 0; i < n; ++i) {
-        ObstacleController* obstacle = pieces[static_cast<std::size_t>(i)];
-        if (engine::IsAlive(obstacle)) {
-            engine::Ref<ObstacleController> ref(obstacle);
-            BounceScale(obstacle->transform(), 0.5f, 0.35f, 0.0f, 0.15f, sdk::Ease::Linear, [ref] {
-                if (!ref) return;
-                ref->Disable();
-                ref->transform()->SetLocalScale(engine::Vector3::one());
-            });
-            GameAudioController::PlayBounceHideAudio(Pitch(i, n));
-        }
-        co_await engine::WaitForSeconds(step);
-    }
-    co_await engine::WaitForSeconds(step * static_cast<float>(n) + 0.5f);
+    co_await BounceOutAll(pieces);
     // Only what this bounce hid goes back: a level spawned meanwhile keeps its own obstacles.
     for (ObstacleController* obstacle : pieces) {
         if (!engine::IsAlive(obstacle)) continue;

@@ -22,6 +22,18 @@ const std::string* At(const std::vector<std::string>& ids, int index) {
     return &ids[static_cast<std::size_t>(i)];
 }
 
+// Shows the loading panel and has the loader open the entry at `index` with `open`.
+void Load(LevelEngine& opener, int index, void (LoadingScript::*open)()) {
+    LoadingScript* loader = opener.loadingScript.get();
+    if (!loader) {
+        engine::Debug::LogWarning("LevelEngine: no loading script.");
+        return;
+    }
+    SetShown(opener.LoadingPanel.get(), true);
+    loader->LevelIndex = index;
+    (loader->*open)();
+}
+
 }  // namespace
 
 void LevelEngine::Methods(engine::MethodTable<LevelEngine>& m) {
@@ -32,27 +44,13 @@ void LevelEngine::Methods(engine::MethodTable<LevelEngine>& m) {
 void LevelEngine::OpenLevel(int index) {
     const std::string* id = At(GameConfigs::Levels, index);
     if (!id || !Database::Instance().CheckLevel(*id)) return;
-    LoadingScript* loader = loadingScript.get();
-    if (!loader) {
-        engine::Debug::LogWarning("LevelEngine: no loading script.");
-        return;
-    }
-    SetShown(LoadingPanel.get(), true);
-    loader->LevelIndex = index;
-    loader->OpenLevel();
+    Load(*this, index, &LoadingScript::OpenLevel);
 }
 
 void LevelEngine::OpenFreeMap(int index) {
     const std::string* id = At(GameConfigs::FreeMaps, index);
     if (!id || !Database::Instance().CheckFreeMap(*id)) return;
-    LoadingScript* loader = loadingScript.get();
-    if (!loader) {
-        engine::Debug::LogWarning("LevelEngine: no loading script.");
-        return;
-    }
-    SetShown(LoadingPanel.get(), true);
-    loader->LevelIndex = index;
-    loader->OpenFreeMap();
+    Load(*this, index, &LoadingScript::OpenFreeMap);
 }
 
 }  // namespace classic

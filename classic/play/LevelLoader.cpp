@@ -1,7 +1,5 @@
 #include "classic/play/LevelLoader.h"
 
-#include <cmath>
-
 #include "classic/data/Database.h"
 #include "classic/data/GameConfigs.h"
 #include "classic/play/LoadScene.h"
@@ -55,18 +53,12 @@ void LevelLoader::Update() {
     engine::GameObject* screen = LoadingScreen.get();
     engine::AsyncOperation* load = sceneLoadingOperation.get();
     if (!screen || !screen->activeInHierarchy() || !load) return;
-    engine::Image* bar = loadingBar.get();
-    float fill = bar ? bar->fillAmount() : 1.0f;
-    if (fill <= 1.0f) {
-        fill = std::min(1.0f, fill + load->progress);
-        if (bar) bar->SetFillAmount(fill);
-    }
+    const float fill = AdvanceLoadingBar(loadingBar.get(), percent.get(), load->progress);
     if (fill == 1.0f) {
         wait_limit += engine::Time::deltaTime;
         load->allowSceneActivation = true;
         if (ShowBanner) ShowBanner = false;
     }
-    SetText(percent.get(), std::to_string(static_cast<int>(std::lround(fill * 99.0f))));
 }
 
 void LevelLoader::OpenLevel(std::string level) {

@@ -1,7 +1,5 @@
 #include "classic/play/LoadingScript.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,33 +50,25 @@ void LoadingScript::Start() {
 void LoadingScript::Update() {
     engine::AsyncOperation* load = sceneLoadingOperation.get();
     if (!OnLoad || !load) return;
-    engine::Image* bar = loadingBar.get();
-    float fill = bar ? bar->fillAmount() : 1.0f;
-    if (fill <= 1.0f) {
-        fill = std::min(1.0f, fill + load->progress);
-        if (bar) bar->SetFillAmount(fill);
-    }
+    const float fill = AdvanceLoadingBar(loadingBar.get(), percent.get(), load->progress);
     if (fill == 1.0f) {
         wait_limit += engine::Time::deltaTime;
         if (wait_limit > kFullBarSeconds) load->allowSceneActivation = true;
     }
-    SetText(percent.get(), std::to_string(static_cast<int>(std::lround(fill * 99.0f))));
 }
 
 void LoadingScript::OpenLevel() {
-    std::string id;
-    std::string scene;
-    if (!Entry(GameConfigs::Levels, GameConfigs::Scenes, LevelIndex, id, scene)) return;
-    engine::PlayerPrefs::SetString("LoadingLevel", id);
-    sceneLoadingOperation = engine::SceneManager::LoadSceneAsync(scene);
-    if (sceneLoadingOperation) sceneLoadingOperation->allowSceneActivation = false;
-    OnLoad = true;
+    Open(GameConfigs::Levels, GameConfigs::Scenes);
 }
 
 void LoadingScript::OpenFreeMap() {
+    Open(GameConfigs::FreeMaps, GameConfigs::FreeMapScenes);
+}
+
+void LoadingScript::Open(const std::vector<std::string>& ids, const std::vector<std::string>& scenes) {
     std::string id;
     std::string scene;
-    if (!Entry(GameConfigs::FreeMaps, GameConfigs::FreeMapScenes, LevelIndex, id, scene)) return;
+    if (!Entry(ids, scenes, LevelIndex, id, scene)) return;
     engine::PlayerPrefs::SetString("LoadingLevel", id);
     sceneLoadingOperation = engine::SceneManager::LoadSceneAsync(scene);
     if (sceneLoadingOperation) sceneLoadingOperation->allowSceneActivation = false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
@@ -43,6 +45,10 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // Loads the scene of the entry at `LevelIndex` of these parallel tables, held back until the bar is full.
+    void Open(const std::vector<std::string>& ids, const std::vector<std::string>& scenes);
 };
 
 }  // namespace classic

@@ -1,9 +1,13 @@
 #include "classic/play/SceneHelpers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "classic/data/GameConfigs.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace classic {
@@ -25,6 +29,16 @@ void SetText(engine::Text* text, const std::string& value) {
 
 void SetTextOn(engine::GameObject* object, const std::string& value) {
     if (engine::IsAlive(object)) SetText(object->GetComponent<engine::Text>(), value);
+}
+
+float AdvanceLoadingBar(engine::Image* bar, engine::Text* percent, float progress) {
+    float fill = bar ? bar->fillAmount() : 1.0f;
+    if (fill <= 1.0f) {
+        fill = std::min(1.0f, fill + progress);
+        if (bar) bar->SetFillAmount(fill);
+    }
+    SetText(percent, std::to_string(static_cast<int>(std::lround(fill * 99.0f))));
+    return fill;
 }
 
 int LevelRewardAt(int levelIndex) {

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "tests/app/GameProcess.h"
-#include "tests/app/TempDir.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PngFile.h"
+#include "tests/support/TempDir.h"
 
 namespace app_tests {
+
+using testing_support::TempDir;
+
 namespace {
 
 using ::testing::ElementsAre;

@@ -15,10 +15,15 @@
 #include <map>
 #include <optional>
 
+#include "tests/app/GameFolders.h"
 #include "tests/app/GameProcess.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace app_tests {
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,16 +66,7 @@ const std::string kOurStore =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;"
     "INSERT INTO prefs VALUES ('coins', 0, 750);";
 
-class EdgeInput : public ::testing::Test {
-protected:
-    GameProcess::Result Game(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--data-dir", data.path().string()});
-        return GameProcess::Run(args);
-    }
-
-    TempDir data;
-    TempDir files;
-};
+class EdgeInput : public GameFolders {};
 
 TEST_F(EdgeInput, BadFlagValuesAndScriptsAreRefusedInOneEscapedLine) {
     ASSERT_EQ(Game({"prefs", "set", "coins", "750"}).exitCode, 0);

@@ -7,10 +7,15 @@
 #include <map>
 #include <thread>
 
+#include "tests/app/GameFolders.h"
 #include "tests/app/GameProcess.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace app_tests {
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -26,20 +31,7 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
     return files;
 }
 
-class Executable : public ::testing::Test {
-protected:
-    GameProcess::Result Game(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--data-dir", data.path().string()});
-        return GameProcess::Run(args);
-    }
-    GameProcess::Result Play(const std::string& script, std::vector<std::string> args = {}) const {
-        args.insert(args.begin(), {"--script", files.Write("test.play", script).string()});
-        return Game(args);
-    }
-
-    TempDir data;
-    TempDir files;
-};
+class Executable : public GameFolders {};
 
 TEST_F(Executable, DemoPlaysAndPrintsTheTranscript) {
     const auto run = Game({"--script", kDemo});

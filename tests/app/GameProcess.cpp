@@ -1,6 +1,6 @@
 #include "tests/app/GameProcess.h"
 
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,19 +17,17 @@ extern char** environ;
 
 namespace app_tests {
 
-GameProcess::GameProcess(const std::vector<std::string>& args) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "parking-game-run-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
+using testing_support::ReadFile;
 
+GameProcess::GameProcess(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {PARKING_GAME_BIN};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
     for (auto& a : argv) pointers.push_back(a.data());
     pointers.push_back(nullptr);
 
-    const std::string out = (dir_ / "stdout").string();
-    const std::string err = (dir_ / "stderr").string();
+    const std::string out = (dir_.path() / "stdout").string();
+    const std::string err = (dir_.path() / "stderr").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -47,12 +45,10 @@ GameProcess::~GameProcess() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    std::error_code error;
-    std::filesystem::remove_all(dir_, error);
 }
 
 std::string GameProcess::OutputSoFar() const {
-    return ReadFile(dir_ / "stdout");
+    return ReadFile(dir_.path() / "stdout");
 }
 
 void GameProcess::Signal(int signal) const {
@@ -65,8 +61,8 @@ GameProcess::Result GameProcess::Finish() {
     if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_)
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     pid_ = -1;
-    result.out = ReadFile(dir_ / "stdout");
-    result.err = ReadFile(dir_ / "stderr");
+    result.out = ReadFile(dir_.path() / "stdout");
+    result.err = ReadFile(dir_.path() / "stderr");
     return result;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
+
 namespace app_tests {
 
 /// Runs the built parking-game binary as a child process and collects what it printed.
@@ -33,7 +35,7 @@ public:
     Result Finish();
 
 private:
-    std::filesystem::path dir_;
+    testing_support::TempDir dir_;  ///< holds what the process writes
     int pid_ = -1;
 };
 

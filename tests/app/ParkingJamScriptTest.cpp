@@ -7,31 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/GameFolders.h"
 #include "tests/app/GameProcess.h"
-#include "tests/app/TempDir.h"
 
+using app_tests::GameFolders;
 using app_tests::GameProcess;
-using app_tests::TempDir;
 using ::testing::HasSubstr;
 
 namespace {
 
 const std::string kScript = std::string(SOURCE_ROOT) + "/content/scripts/parkingjam.play";
 
-class ParkingJamExecutable : public ::testing::Test {
+class ParkingJamExecutable : public GameFolders {
 protected:
-    GameProcess::Result Game(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--data-dir", data.path().string()});
-        return GameProcess::Run(args);
-    }
-    GameProcess::Result Play(const std::string& script, std::vector<std::string> args = {}) const {
-        args.insert(args.begin(), {"--script", files.Write("test.play", script).string()});
-        return Game(args);
-    }
     std::string Pref(const std::string& key) const { return Game({"prefs", "get", key}).out; }
-
-    TempDir data;
-    TempDir files;
 };
 
 TEST_F(ParkingJamExecutable, TheScriptPlaysTwoLevelsFromLaunchAndGoesHome) {

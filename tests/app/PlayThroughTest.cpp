@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "tests/app/GameProcess.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace app_tests {
+
+using testing_support::TempDir;
+
 namespace {
 
 using ::testing::HasSubstr;

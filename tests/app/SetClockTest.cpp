@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/GameProcess.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace app_tests {
+
+using testing_support::TempDir;
+
 namespace {
 
 using ::testing::HasSubstr;

@@ -2,15 +2,10 @@
 // click made a finger's tap through the UI hit test, and every control of each panel on top where it is seen.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "app/Extensions.h"
 #include "app/PlayScript.h"
@@ -39,37 +34,21 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/CommandRun.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using engine::GameObject;
+using testing_support::CommandRun;
 
 const std::string kScript = std::string(SOURCE_ROOT) + "/content/scripts/classic_main_menu.play";
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-};
-
-GameRun Shell(const std::string& command) {
-    GameRun run;
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
-
 TEST(ClassicMenuScript, PlaysFromTheFirstRunToTheExitThroughTheExecutable) {
-    char pattern[] = "/tmp/classic-menu-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    ASSERT_NE(dir, nullptr);
-    const GameRun run =
-        Shell(std::string(PARKING_GAME_BIN) + " --data-dir " + dir + " --scene 0-MENU --script " + kScript);
-    std::filesystem::remove_all(dir);
+    const testing_support::TempDir data;
+    const CommandRun run = testing_support::RunGame("--data-dir " + data.path().string() +
+                                                    " --scene 0-MENU --script " + kScript);
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line :
          {"pref first=0", "pref Gold=3500", "pref UN_level=1", "scene LoadingScene", "scene 1-ASIL BOLUM",

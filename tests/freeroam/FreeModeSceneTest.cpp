@@ -2,14 +2,8 @@
 // each state of the screen, the countdown with ads removed, and the play script run through the executable.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/Keys.h"
 #include "content/Content.h"
@@ -27,6 +21,9 @@
 #include "freeroam/ParkingPoint.h"
 #include "parking/CarCollisions.h"
 #include "parking/CustomCamera.h"
+#include "tests/support/CommandRun.h"
+#include "tests/support/ExpectInOrder.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -142,41 +139,16 @@ TEST(FreeModeScene, WithAdsRemovedNoCountdownEverShows) {
     EXPECT_FALSE(seen);
 }
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-};
-
-GameRun Play(const std::string& arguments) {
-    GameRun run;
-    const auto dir = std::filesystem::temp_directory_path() / ("freemode-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    const std::string game = std::string(PARKING_GAME_BIN) + " --data-dir " + dir.string() + " ";
-    if (std::FILE* pipe = popen((game + arguments + " 2>&1").c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-        const int raw = pclose(pipe);
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    std::filesystem::remove_all(dir);
-    return run;
-}
-
-// Each line found after the one before.
-void ExpectInOrder(const std::string& transcript, const std::vector<std::string>& lines) {
-    std::size_t at = 0;
-    for (const std::string& line : lines) {
-        const std::size_t found = transcript.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line;
-        at = found + line.size();
-    }
+testing_support::CommandRun Play(const std::string& arguments) {
+    const testing_support::TempDir data;
+    return testing_support::RunGame("--data-dir " + data.path().string() + " " + arguments);
 }
 
 TEST(FreeModeScript, PlaysFromLaunchThroughFreeRoamAndBackToTheMenu) {
-    const GameRun run =
+    const testing_support::CommandRun run =
         Play("--seed 1 --script " + std::string(SOURCE_ROOT) + "/content/scripts/freemode.play");
     ASSERT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(
+    testing_support::ExpectInOrder(
         run.out, {"scene Menu", "scene FreeMode", "event lvl_start_freemode", "purchase remove_ads approved",
                   "pref RemoveAds=1", "event FreeModeMission_CheckPoint_Start",
                   "event FreeModeMission_CheckPoint_Completed", "event rv_multix_FreeMode", "pref coins=1800",

@@ -1,4 +1,4 @@
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <stdlib.h>
 
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace app_tests {
+namespace testing_support {
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -32,4 +32,4 @@ std::filesystem::path TempDir::Write(const std::string& name, const std::string&
     return file;
 }
 
-}  // namespace app_tests
+}  // namespace testing_support

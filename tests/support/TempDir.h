@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace app_tests {
+namespace testing_support {
 
 /// A fresh temporary folder, removed with everything in it at the end of the test.
 class TempDir {
@@ -24,4 +24,4 @@ private:
 /// The whole content of a file ("" when it cannot be read).
 std::string ReadFile(const std::filesystem::path& file);
 
-}  // namespace app_tests
+}  // namespace testing_support
