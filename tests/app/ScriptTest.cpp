@@ -122,8 +122,8 @@ TEST_F(Script, MalformedLinesAreBadInputNamingTheLine) {
         {"wait -1", "must not be negative"},
         {"wait 1 2", "too many arguments"},
         {"wait nan", "not a number"},
-        {"expect colour red",
-         "unknown expect 'colour' (known: active, event, inactive, log, no-event, pref, scene"},
+        // The list of known checks grows with the verbs other tests of this program register.
+        {"expect colour red", "unknown expect 'colour' (known: active, event, inactive, log, no-event"},
         {"expect scene Nowhere", "no scene 'Nowhere' in the build order"},
         {"expect pref coins", "missing argument"},
         {"wait-until scene Other soon", "MAX_SECONDS is not a number"},
