@@ -23,6 +23,7 @@ struct Coroutine {
 /// A game behaviour: the per-frame callbacks, invocation by name and routines.
 class MonoBehaviour : public Behaviour {
 public:
+    MonoBehaviour() { asMonoBehaviour_ = this; }
     ~MonoBehaviour() override;
 
     /// The class's table of operations reachable by name; classes declare theirs with ENGINE_METHODS.
