@@ -99,6 +99,7 @@ void Engine::RegisterBehaviour(MonoBehaviour* behaviour) {
     if (behaviour->registered_) return;
     behaviour->registered_ = true;
     behaviours_.push_back(behaviour);
+    if (!behaviour->started_) unstarted_.push_back(behaviour);
 }
 
 void Engine::UnregisterBehaviour(MonoBehaviour* behaviour) {
@@ -107,6 +108,7 @@ void Engine::UnregisterBehaviour(MonoBehaviour* behaviour) {
     auto it = std::find(behaviours_.begin(), behaviours_.end(), behaviour);
     if (it != behaviours_.end()) *it = nullptr;
     behavioursDirty_ = true;
+    if (!behaviour->started_) std::replace(unstarted_.begin(), unstarted_.end(), behaviour, static_cast<MonoBehaviour*>(nullptr));
 }
 
 void Engine::CompactBehaviours() {
@@ -116,17 +118,32 @@ void Engine::CompactBehaviours() {
 }
 
 void Engine::RunStarts() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        MonoBehaviour* b = behaviours_[i];
+    if (unstarted_.empty()) return;
+    // Behaviours registered by a Start are in this pass too, as they come after it in the order.
+    ++runningStarts_;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        MonoBehaviour* b = unstarted_[i];
         if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        unstarted_[i] = nullptr;
         Guard(b, "Start", [b] { b->Start(); });
     }
+    if (runningStarts_ > 0) --runningStarts_;  // a Start may have reset the engine
+    if (runningStarts_ == 0)
+        std::erase_if(unstarted_, [](const MonoBehaviour* b) { return !b || b->started_; });
 }
 
 void Engine::ForEachBehaviour(const char* callback, void (MonoBehaviour::*method)()) {
     const std::size_t count = behaviours_.size();
+    // Behaviours lie wherever they were allocated: asking for the ones a few places on while this one runs
+    // keeps a long list from waiting on memory one behaviour at a time.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+        if (i + kAhead < behaviours_.size()) {
+            const char* ahead = reinterpret_cast<const char*>(behaviours_[i + kAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         MonoBehaviour* b = behaviours_[i];
         if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
         Guard(b, callback, [b, method] { (b->*method)(); });
@@ -438,6 +455,8 @@ void Engine::Reset() {
     destroys_.clear();
     behaviours_.clear();
     behavioursDirty_ = false;
+    unstarted_.clear();
+    runningStarts_ = 0;
     pendingActivation_.clear();
     deferDepth_ = 0;
     fixedAccumulator_ = 0.0f;

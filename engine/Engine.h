@@ -104,6 +104,10 @@ private:
 
     std::vector<MonoBehaviour*> behaviours_;
     bool behavioursDirty_ = false;
+    // The registered behaviours whose Start has not run, in registration order, so that the passes that look
+    // for them do not walk every behaviour; null where one started or left.
+    std::vector<MonoBehaviour*> unstarted_;
+    int runningStarts_ = 0;
 
     std::vector<std::shared_ptr<InvokeEntry>> invokes_;  // a min-heap on (due, sequence)
     unsigned long long invokeSequence_ = 0;

@@ -2,6 +2,7 @@
 
 // Private to engine/physics: what the physics world keeps for one collider it holds.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/physics/Collider.h"
@@ -41,11 +42,11 @@ public:
     Collider::Geometry geometry;  ///< as built
     Vector3 scale;                ///< lossy scale the shape was built with
     unsigned long long chainVersion =
-        ~0ull;                    ///< transform versions up to the owner (or the root) at the last sync
-    Vector3 relativePosition;     ///< shape centre in the owner's frame (or the world when static)
-    Quaternion relativeRotation;  ///< shape rotation in the same frame
-    unsigned listenStep = 0;      ///< the step `listens` was worked out for
-    bool listens = false;         ///< a behaviour on the collider's or its body's object may hear contacts
+        ~0ull;                         ///< transform versions up to the owner (or the root) at the last sync
+    Vector3 relativePosition;          ///< shape centre in the owner's frame (or the world when static)
+    Quaternion relativeRotation;       ///< shape rotation in the same frame
+    std::uint64_t listenRevision = 0;  ///< the component revision `listens` was worked out for
+    bool listens = false;  ///< a behaviour on the collider's or its body's object may hear contacts
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  ///< standalone object; null for a compound child
 };

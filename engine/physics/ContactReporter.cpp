@@ -18,6 +18,13 @@ std::uint64_t ContactReporter::KeyOf(const Collider* a, const Collider* b) {
            static_cast<std::uint32_t>(b->GetInstanceID());
 }
 
+bool ContactReporter::Touched(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger) const {
+    const auto it = std::lower_bound(previous_.begin(), previous_.end(), key,
+                                     [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    return it != previous_.end() && it->key == key && it->serialA == serialA && it->serialB == serialB &&
+           it->trigger == trigger;
+}
+
 bool ContactReporter::StillThere(const Pair& pair) {
     return PhysicsWorld::ColliderBySerial(pair.serialA) && PhysicsWorld::ColliderBySerial(pair.serialB);
 }

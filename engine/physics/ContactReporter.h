@@ -51,6 +51,8 @@ public:
     /// each kind the exits after the enters and stays. Everything is read before the first callback runs, so
     /// callbacks may change the world freely.
     void Report(std::vector<Touch>& touches, const std::vector<Point>& points);
+    /// True when the pair touched in the last step reported.
+    bool Touched(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger) const;
     /// Forgets every pair.
     void Clear() { previous_.clear(); }
 

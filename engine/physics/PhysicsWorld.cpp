@@ -237,6 +237,7 @@ void PhysicsWorld::Attach(ColliderSlot& slot, BodySlot* owner) {
     slot.scale = slot.transform->lossyScale();
     slot.BuildShape(placed);
     slot.owner = owner;
+    slot.listenRevision = 0;  // who listens depends on the owner
     Transform* ownerTransform = owner ? owner->transform : nullptr;
     if (owner) {
         const Quaternion inverse = Quaternion::Inverse(ownerTransform->rotation());

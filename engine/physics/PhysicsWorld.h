@@ -18,6 +18,8 @@ class btCollisionObject;
 class btConstraintSolver;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+class btPersistentManifold;
+class btManifoldPoint;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -98,6 +100,10 @@ private:
     void SimulateWheels(float dt);
     void WriteBack();
     void GatherContacts();
+    /// The touch, if any, of a manifold between two single colliders.
+    void GatherPair(const btPersistentManifold& manifold, ColliderSlot& c0, ColliderSlot& c1);
+    ContactReporter::Touch& AddTouch(ColliderSlot& a, ColliderSlot& b, bool trigger, bool listened);
+    void AddPoint(const btManifoldPoint& point, bool swapped, ContactReporter::Touch& touch);
     bool Listens(ColliderSlot& slot);
     void RayTest(const RayQuery& query, bool nearestOnly, std::vector<RaycastHit>& hits);
 
@@ -115,7 +121,6 @@ private:
     ContactReporter reporter_;
     std::vector<ContactReporter::Touch> touches_;
     std::vector<ContactReporter::Point> points_;
-    unsigned stepCount_ = 0;
 
     unsigned nextSerial_ = 1;
     bool topologyDirty_ = true;  // a body came or went: every collider looks for its body again

@@ -288,7 +288,6 @@ void PhysicsWorld::Step(float dt) {
     }
     WriteBack();
     for (auto& b : bodies_) PlaceFollowers(*b);
-    ++stepCount_;
     GatherContacts();
     reporter_.Report(touches_, points_);
     stepping_ = false;
