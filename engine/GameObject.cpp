@@ -223,6 +223,7 @@ void GameObject::DestroyNow() {
     if (IsDestroyed()) return;
     if (Transform* parent = transform_->parent()) parent->RemoveChild(transform_);
     transform_->parent_ = nullptr;
+    ++Transform::changes_;
     transform_->MarkDestroyed();
     MarkDestroyed();
     ComponentsChanged();

@@ -17,6 +17,7 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 void Transform::Touch() {
     hasChanged = true;
     ++version_;
+    ++changes_;
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {

@@ -75,6 +75,8 @@ public:
     bool hasChanged = true;
     /// Counts every change of the local pose, for systems that mirror it (physics).
     unsigned long long version() const { return version_; }
+    /// Counts every change of any transform's pose or parent, so that a mirror can tell when nothing moved.
+    static unsigned long long changeCount() { return changes_; }
 
 private:
     friend class GameObject;
@@ -87,6 +89,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     unsigned long long version_ = 0;
+    static inline unsigned long long changes_ = 0;
 };
 
 }  // namespace engine

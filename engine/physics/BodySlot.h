@@ -74,6 +74,7 @@ public:
     bool rebuild = true;  ///< the compound must be filled again (members, shapes or poses changed)
     bool readd = false;   ///< the body must re-enter the world so that its pairs are filtered again
     bool scaleChanged = false;
+    bool followersDirty = true;  ///< the body moved (or a follower did) since the followers were placed
 
     bool hasMovePosition = false;
     bool hasMoveRotation = false;

@@ -86,8 +86,11 @@ private:
     ColliderSlot* Find(const Collider* collider) const;
     void SyncGravity();
     void SyncBodySettings(BodySlot& body);
-    void SyncBodyPose(BodySlot& body);
-    void SyncCollider(ColliderSlot& slot);
+    /// `anyMoved`: some transform changed since the last sync (else the chains need no walking).
+    void SyncBodyPose(BodySlot& body, bool anyMoved);
+    void SyncCollider(ColliderSlot& slot, bool anyMoved);
+    /// True when the body's object lies below another body's: its pose then moves with that body's.
+    bool HasBodyAbove(const BodySlot& body) const;
     void Attach(ColliderSlot& slot, BodySlot* owner);
     void Detach(ColliderSlot& slot);
     void Rebuild(BodySlot& body);
@@ -123,7 +126,10 @@ private:
     std::vector<ContactReporter::Point> points_;
 
     unsigned nextSerial_ = 1;
-    bool topologyDirty_ = true;  // a body came or went: every collider looks for its body again
+    bool topologyDirty_ = true;
+    unsigned long long mirroredChanges_ = ~0ull;  // Transform::changeCount() when poses were last mirrored
+    bool nestedBodies_ =
+        false;  // a body lies below another  // a body came or went: every collider looks for its body again
     int matrixRevision_ = -1;
     Vector3 gravity_;
     bool gravityApplied_ = false;

@@ -89,9 +89,9 @@ void PhysicsWorld::SyncBodySettings(BodySlot& b) {
     if (massChanged && !b.rebuild) UpdateMass(b);
 }
 
-void PhysicsWorld::SyncBodyPose(BodySlot& b) {
+void PhysicsWorld::SyncBodyPose(BodySlot& b, bool anyMoved) {
     Transform* t = b.transform;
-    const unsigned long long version = ChainVersion(t, nullptr);
+    const unsigned long long version = anyMoved ? ChainVersion(t, nullptr) : b.poseVersion;
     if (version != b.poseVersion) {
         // Game code moved the object (or a parent): the body jumps there and keeps its velocity.
         b.poseVersion = version;
@@ -101,6 +101,7 @@ void PhysicsWorld::SyncBodyPose(BodySlot& b) {
             b.scaleChanged = true;
         }
         b.SetObjectPose(t->position(), t->rotation(), true);
+        b.followersDirty = true;
         world_->updateSingleAabb(b.rigid.get());
     }
     if (b.hasMovePosition || b.hasMoveRotation) {
@@ -110,11 +111,13 @@ void PhysicsWorld::SyncBodyPose(BodySlot& b) {
         // A kinematic body sweeps there, so Bullet gives it the speed of the move for the contacts it makes.
         b.SetObjectPose(position, rotation, !b.kinematic);
         b.movedByScript = true;
+        b.followersDirty = true;
         world_->updateSingleAabb(b.rigid.get());
     }
 }
 
 void PhysicsWorld::PlaceFollowers(BodySlot& b) {
+    b.followersDirty = false;
     if (b.followers.empty()) return;
     const btTransform object = Offset(b.ObjectPosition(), b.ObjectRotation());
     for (ColliderSlot* f : b.followers) {
@@ -125,12 +128,12 @@ void PhysicsWorld::PlaceFollowers(BodySlot& b) {
 
 // ---------------------------------------------------------------- colliders
 
-void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
+void PhysicsWorld::SyncCollider(ColliderSlot& slot, bool anyMoved) {
     Collider& c = *slot.collider;
     Transform* t = slot.transform;
     BodySlot* owner = slot.owner;
     const Transform* stop = owner ? owner->transform : nullptr;
-    unsigned long long version = ChainVersion(t, stop);
+    unsigned long long version = anyMoved || !slot.attached ? ChainVersion(t, stop) : slot.chainVersion;
     const bool moved = version != slot.chainVersion;
 
     BodySlot* wanted = owner;
@@ -168,6 +171,7 @@ void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
         slot.relativePosition = inverse * (placed.center - ot->position());
         slot.relativeRotation = (inverse * placed.rotation).normalized();
         if (!slot.trigger) owner->rebuild = true;
+        if (slot.object) owner->followersDirty = true;
     } else if (slot.object) {
         // A static collider moved by game code.
         WakeBodiesAround(*slot.object);
@@ -187,19 +191,25 @@ void PhysicsWorld::SyncTransforms() {
     const bool refilter = revision != matrixRevision_;
     matrixRevision_ = revision;
 
+    // When no transform changed since the last sync but those the physics wrote itself, no chain of parents
+    // needs walking: every pose is as Bullet has it.
+    const bool anyMoved = topologyDirty_ || Transform::changeCount() != mirroredChanges_;
+    if (anyMoved) nestedBodies_ = false;
     for (auto& b : bodies_) {
         SyncBodySettings(*b);
-        SyncBodyPose(*b);
+        SyncBodyPose(*b, anyMoved);
+        if (anyMoved && !nestedBodies_) nestedBodies_ = HasBodyAbove(*b);
     }
     // Indexing, not iterators: attaching never adds or removes slots, but keep the loop plain.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], anyMoved);
     topologyDirty_ = false;
     for (auto& b : bodies_) {
         b->scaleChanged = false;
         if (b->rebuild) Rebuild(*b);
         if (b->readd || refilter) Readd(*b);
-        PlaceFollowers(*b);
+        if (b->followersDirty) PlaceFollowers(*b);
     }
+    mirroredChanges_ = Transform::changeCount();
     if (refilter)
         for (auto& c : colliders_)
             if (c->object && !c->owner) ReaddObject(*c);
@@ -244,15 +254,27 @@ void PhysicsWorld::SimulateWheels(float dt) {
     }
 }
 
+bool PhysicsWorld::HasBodyAbove(const BodySlot& b) const {
+    for (const Transform* t = b.transform->parent(); t; t = t->parent()) {
+        const Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+        if (rb && rb->slot_) return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::WriteBack() {
+    const bool nothingElseMoved = Transform::changeCount() == mirroredChanges_;
     for (auto& b : bodies_) {
         const bool simulated = !b->kinematic && (b->wasAwake || b->rigid->isActive());
+        if (simulated) PlaceFollowers(*b);
         if (!simulated && !(b->kinematic && b->movedByScript)) continue;
         b->movedByScript = false;
         Transform* t = b->transform;
         t->SetPositionAndRotation(b->ObjectPosition(), b->ObjectRotation());
         b->poseVersion = ChainVersion(t, nullptr);
     }
+    // The poses written are Bullet's own; only a body below another one has a parent that moved under it.
+    if (nothingElseMoved && !nestedBodies_) mirroredChanges_ = Transform::changeCount();
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -287,7 +309,6 @@ void PhysicsWorld::Step(float dt) {
         if (w.length2() > limit * limit) rigid.setAngularVelocity(w * (limit / w.length()));
     }
     WriteBack();
-    for (auto& b : bodies_) PlaceFollowers(*b);
     GatherContacts();
     reporter_.Report(touches_, points_);
     stepping_ = false;
