@@ -85,11 +85,12 @@ public:
         floor.AddComponent<BoxCollider>(Vector3(kFloorSize, 1, kFloorSize));
         for (int i = 0; i < bodies; ++i) {
             auto& box = world_.Create("Box" + std::to_string(i));
-            box.AddComponent<BoxCollider>();
-            bodies_.push_back(box.AddComponent<Rigidbody>());
             const Pose p = layout_.Start(i);
             box.transform()->SetPositionAndRotation(p.position, p.rotation);
+            box.AddComponent<BoxCollider>();
+            bodies_.push_back(box.AddComponent<Rigidbody>());
         }
+        Physics::SyncTransforms();
     }
 
     void Step() {
@@ -123,6 +124,9 @@ private:
 
 class RawBoxWorld {
 public:
+    // Built in the engine's order of operations (bodies join shapeless as their components come, the floor at
+    // the first sync, then each body gets its shape and re-enters the world), so that Bullet's arrays, and
+    // with them its results, are the same on both sides.
     explicit RawBoxWorld(int bodies)
         : layout_(bodies),
           dispatcher_(&configuration_),
@@ -134,16 +138,8 @@ public:
         floorShape_.setMargin(kBoxMargin);
         boxShape_.setMargin(kBoxMargin);
 
-        floor_.setCollisionShape(&floorShape_);
-        floor_.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-        floor_.forceActivationState(ISLAND_SLEEPING);
-        floor_.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-        world_.addCollisionObject(&floor_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-
-        btVector3 inertia;
-        boxShape_.calculateLocalInertia(1.0f, inertia);
         for (int i = 0; i < bodies; ++i) {
-            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &boxShape_, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &emptyShape_, btVector3(1, 1, 1));
             info.m_friction = kBodyFriction;
             info.m_restitution = 0.0f;
             auto body = std::make_unique<btRigidBody>(info);
@@ -152,9 +148,30 @@ public:
             body->setDamping(0.0f, 0.0f);
             Place(*body, layout_.Start(i));
             world_.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-            body->setGravity(kGravity);
             bodies_.push_back(std::move(body));
         }
+
+        floor_.setCollisionShape(&floorShape_);
+        floor_.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        floor_.forceActivationState(ISLAND_SLEEPING);
+        floor_.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+        world_.addCollisionObject(&floor_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+
+        btVector3 inertia;
+        boxShape_.calculateLocalInertia(1.0f, inertia);
+        for (auto& body : bodies_) {
+            body->setCollisionShape(&boxShape_);
+            body->setMassProps(1.0f, inertia);
+            body->updateInertiaTensor();
+            body->setGravity(kGravity);
+            body->activate(true);
+            world_.updateSingleAabb(body.get());
+            world_.removeRigidBody(body.get());
+            world_.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        }
+        // The first sync applies the layer matrix, which puts the static colliders back in too.
+        world_.removeCollisionObject(&floor_);
+        world_.addCollisionObject(&floor_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }
 
     ~RawBoxWorld() {
@@ -182,7 +199,9 @@ public:
 
 private:
     void Place(btRigidBody& body, const Pose& p) {
-        const btTransform t(btQuaternion(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w),
+        // Normalised as a transform stores it and as the engine hands it to Bullet.
+        const Quaternion q = p.rotation.normalized().normalized();
+        const btTransform t(btQuaternion(q.x, q.y, q.z, q.w),
                             btVector3(p.position.x, p.position.y, p.position.z));
         body.setWorldTransform(t);
         body.setInterpolationWorldTransform(t);
@@ -206,6 +225,7 @@ private:
     btDiscreteDynamicsWorld world_;
     btBoxShape floorShape_;
     btBoxShape boxShape_;
+    btEmptyShape emptyShape_;
     btCollisionObject floor_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
     int steps_ = 0;
