@@ -70,6 +70,10 @@ public:
     bool customCenterOfMass = false;
     Vector3 customCenter;
     bool settingsApplied = false;
+    // Read from the Rigidbody at each sync for the step's own loops, which then need not visit it.
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+    float maxAngularVelocity = 0.0f;
 
     bool rebuild = true;  ///< the compound must be filled again (members, shapes or poses changed)
     bool readd = false;   ///< the body must re-enter the world so that its pairs are filtered again

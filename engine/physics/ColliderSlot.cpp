@@ -15,7 +15,7 @@ constexpr float kMinRadius = 0.0005f;
 }  // namespace
 
 ColliderSlot::ColliderSlot(Collider* c, unsigned s)
-    : collider(c), transform(c ? c->transform() : nullptr), serial(s) {}
+    : collider(c), transform(c ? c->transform() : nullptr), id(c ? c->GetInstanceID() : 0), serial(s) {}
 
 ColliderSlot::~ColliderSlot() = default;
 

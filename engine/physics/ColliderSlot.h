@@ -33,6 +33,7 @@ public:
 
     Collider* collider;          ///< valid while registered: the collider removes itself before it goes
     Transform* const transform;  ///< the collider's transform, for the life of the slot
+    const int id;                ///< the collider's instance id, kept here for the contact pairs' keys
     const unsigned
         serial;  ///< unique per registration: contact pairs remember it to spot a re-added collider
     BodySlot* owner = nullptr;    ///< the body it belongs to, or null when static

@@ -79,7 +79,7 @@ bool PhysicsWorld::Listens(ColliderSlot& slot) {
 ContactReporter::Touch& PhysicsWorld::AddTouch(ColliderSlot& a, ColliderSlot& b, bool trigger,
                                                bool listened) {
     ContactReporter::Touch t;
-    t.key = ContactReporter::KeyOf(a.collider, b.collider);
+    t.key = ContactReporter::KeyOf(a.id, b.id);
     t.serialA = a.serial;
     t.serialB = b.serial;
     t.trigger = trigger;
@@ -98,15 +98,14 @@ ContactReporter::Touch& PhysicsWorld::AddTouch(ColliderSlot& a, ColliderSlot& b,
 void PhysicsWorld::GatherPair(const btPersistentManifold& m, ColliderSlot& c0, ColliderSlot& c1) {
     if (&c0 == &c1) return;
     const bool trigger = c0.trigger || c1.trigger;
-    const bool swapped = c0.collider->GetInstanceID() > c1.collider->GetInstanceID();
+    const bool swapped = c0.id > c1.id;
     ColliderSlot& a = swapped ? c1 : c0;
     ColliderSlot& b = swapped ? c0 : c1;
     const bool listened = Listens(a) || Listens(b);
     if (!listened && Dormant(a) && Dormant(b)) {
         // Nothing on either side moved in this step, so Bullet left the manifold as it was, and the answer
         // is the one of the last step.
-        if (reporter_.Touched(ContactReporter::KeyOf(a.collider, b.collider), a.serial, b.serial, trigger))
-            AddTouch(a, b, trigger, false);
+        reporter_.Keep(ContactReporter::KeyOf(a.id, b.id), a.serial, b.serial, trigger);
         return;
     }
     ContactReporter::Touch* touch = nullptr;
@@ -155,7 +154,7 @@ void PhysicsWorld::GatherContacts() {
             if (!c0 || !c1 || c0 == c1) continue;
             const bool trigger = c0->trigger || c1->trigger;
             if (!Counts(pt, trigger)) continue;
-            const bool swapped = c0->collider->GetInstanceID() > c1->collider->GetInstanceID();
+            const bool swapped = c0->id > c1->id;
             if (!touch || c0 != s0 || c1 != s1) {
                 s0 = c0;
                 s1 = c1;

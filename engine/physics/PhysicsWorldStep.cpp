@@ -39,6 +39,9 @@ void PhysicsWorld::SyncBodySettings(BodySlot& b) {
     const bool first = !b.settingsApplied;
     b.settingsApplied = true;
 
+    b.drag = rb.drag;
+    b.angularDrag = rb.angularDrag;
+    b.maxAngularVelocity = rb.maxAngularVelocity;
     const float mass = std::isfinite(rb.mass) ? std::max(rb.mass, 1e-7f) : 1.0f;
     bool massChanged = first || mass != b.mass;
     b.mass = mass;
@@ -288,9 +291,8 @@ void PhysicsWorld::Step(float dt) {
         b->wasAwake = rigid.isActive();
         if (b->kinematic) continue;
         // Damping as a share of the velocity per step, so that a drag of 1 / step stops a body dead.
-        const Rigidbody& rb = *b->body;
-        const float linear = std::clamp(1.0f - std::max(rb.drag, 0.0f) * dt, 0.0f, 1.0f);
-        const float angular = std::clamp(1.0f - std::max(rb.angularDrag, 0.0f) * dt, 0.0f, 1.0f);
+        const float linear = std::clamp(1.0f - std::max(b->drag, 0.0f) * dt, 0.0f, 1.0f);
+        const float angular = std::clamp(1.0f - std::max(b->angularDrag, 0.0f) * dt, 0.0f, 1.0f);
         if (linear < 1.0f) rigid.setLinearVelocity(rigid.getLinearVelocity() * linear);
         if (angular < 1.0f) rigid.setAngularVelocity(rigid.getAngularVelocity() * angular);
         b->contactVelocity = FromBt(rigid.getLinearVelocity());
@@ -304,7 +306,7 @@ void PhysicsWorld::Step(float dt) {
             b->contactVelocity = FromBt(rigid.getLinearVelocity());
             continue;
         }
-        const float limit = std::max(b->body->maxAngularVelocity, 0.0f);
+        const float limit = std::max(b->maxAngularVelocity, 0.0f);
         const btVector3 w = rigid.getAngularVelocity();
         if (w.length2() > limit * limit) rigid.setAngularVelocity(w * (limit / w.length()));
     }
