@@ -8,11 +8,11 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CollisionDetectionMode.h"
+#include "engine/physics/RigidBodyPool.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
 class btCompoundShape;
 class btEmptyShape;
-class btRigidBody;
 
 namespace engine {
 
@@ -51,7 +51,7 @@ public:
     Transform* const transform;  ///< the body's transform, for the life of the slot
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;  ///< the shape while no solid collider belongs to the body
-    std::unique_ptr<btRigidBody> rigid;
+    RigidBodyPool::Handle rigid;
     std::vector<ColliderSlot*> children;   ///< solid colliders, in compound order
     std::vector<ColliderSlot*> followers;  ///< triggers that move with the body
 

@@ -174,7 +174,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, slot->empty.get(), btVector3(1, 1, 1));
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
-    slot->rigid = std::make_unique<btRigidBody>(info);
+    slot->rigid = rigidBodies_.Make(info);
     btRigidBody& rigid = *slot->rigid;
     rigid.setUserIndex(kBodyObject);
     rigid.setUserPointer(slot.get());

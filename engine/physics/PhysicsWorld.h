@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/RigidBodyPool.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<PairFilter> filter_;
 
+    RigidBodyPool rigidBodies_;                             // before the slots, which hand theirs back
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;  // registration order
     std::vector<std::unique_ptr<BodySlot>> bodies_;         // registration order
     std::vector<ConstantForce*> constantForces_;
