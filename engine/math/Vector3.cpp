@@ -56,10 +56,6 @@ std::string Vector3::ToString() const {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z);
 }
 
-Vector3 Vector3::Cross(const Vector3& a, const Vector3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 float Vector3::Distance(const Vector3& a, const Vector3& b) {
     return (a - b).magnitude();
 }

@@ -45,7 +45,9 @@ struct Vector3 {
 
     static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     /// The usual component formula; with a left-handed frame, Cross(right, up) is forward.
-    static Vector3 Cross(const Vector3& a, const Vector3& b);
+    static Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
     static float Distance(const Vector3& a, const Vector3& b);
     /// Interpolates with t clamped to 0..1.
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
