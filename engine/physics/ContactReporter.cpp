@@ -52,8 +52,8 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
         return x.key != y.key ? x.key < y.key : x.index < y.index;
     });
 
-    std::vector<Pair> current;
-    current.reserve(touches.size() + previous_.size());
+    std::vector<Pair>& current = current_;
+    current.clear();
     std::vector<Event> triggers;
     std::vector<Event> collisions;
     // Exits go after the step's enters and stays, so that a receiver that clears a flag on an exit and sets
@@ -114,7 +114,7 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
         i = end;
     }
     for (; p < previous_.size(); ++p) gone(p);
-    previous_ = std::move(current);
+    previous_.swap(current);
     kept_.assign(previous_.size(), 0);
 
     // From here on callbacks run: nothing above is read again but the snapshot in the events.

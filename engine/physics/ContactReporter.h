@@ -89,6 +89,7 @@ private:
 
     std::vector<Pair> previous_;      // sorted by key
     std::vector<std::uint8_t> kept_;  // per pair of previous_: kept for this step
+    std::vector<Pair> current_;       // this step's pairs while they are worked out
     struct Order {
         std::uint64_t key;
         std::uint32_t index;

@@ -126,6 +126,8 @@ private:
     ContactReporter reporter_;
     std::vector<ContactReporter::Touch> touches_;
     std::vector<ContactReporter::Point> points_;
+    std::vector<const btCollisionObject*> rayCandidates_;  // scratch of RayTest
+    std::vector<RaycastHit> nearestHit_;                   // scratch of Raycast
 
     unsigned nextSerial_ = 1;
     bool topologyDirty_ = true;

@@ -30,9 +30,11 @@ namespace {
 
 // The objects whose boxes the ray crosses; the exact test follows per shape.
 struct RayCandidates : btBroadphaseRayCallback {
-    std::vector<const btCollisionObject*> objects;
+    std::vector<const btCollisionObject*>& objects;
 
-    RayCandidates(const btVector3& from, const btVector3& to) {
+    RayCandidates(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& found)
+        : objects(found) {
+        objects.clear();
         const btVector3 d = (to - from).normalized();
         for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = d[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / d[i];
         for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
@@ -83,7 +85,8 @@ void PhysicsWorld::RayTest(const RayQuery& query, bool nearestOnly, std::vector<
     if (!ClipToWorld(*broadphase_, query.origin, query.direction, length) || !(length > 0.0f)) return;
     const btVector3 from = ToBt(query.origin);
     const btVector3 direction = ToBt(query.direction);
-    RayCandidates candidates(from, from + direction * length);
+    // The list is the world's, kept between rays: a wheel casts four of them every step.
+    RayCandidates candidates(from, from + direction * length, rayCandidates_);
     broadphase_->rayTest(from, from + direction * length, candidates);
 
     auto accepts = [&](const ColliderSlot* s) {
@@ -126,7 +129,8 @@ void PhysicsWorld::RayTest(const RayQuery& query, bool nearestOnly, std::vector<
 }
 
 bool PhysicsWorld::Raycast(const RayQuery& query, RaycastHit* hit) {
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit>& hits = nearestHit_;
+    hits.clear();
     RayTest(query, true, hits);
     if (hits.empty()) return false;
     if (hit) *hit = hits.front();
