@@ -34,13 +34,26 @@ void Transform::SetLocalScale(const Vector3& value) {
 }
 void Transform::SetLocalEulerAngles(const Vector3& value) { SetLocalRotation(Quaternion::Euler(value)); }
 
+void Transform::RefreshWorldPose() const {
+    if (worldStamp_ == changes_) return;
+    worldRotation_ = parent_->rotation() * localRotation_;
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldStamp_ = changes_;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    RefreshWorldPose();
+    return worldPosition_;
 }
 void Transform::SetPosition(const Vector3& value) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
 }
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    RefreshWorldPose();
+    return worldRotation_;
+}
 void Transform::SetRotation(const Quaternion& value) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
 }

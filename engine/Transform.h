@@ -90,6 +90,12 @@ private:
     std::vector<Transform*> children_;
     unsigned long long version_ = 0;
     static inline unsigned long long changes_ = 0;
+    // The world pose of a child, worked out once and kept while no transform anywhere changes: the physics
+    // and the camera ask the same poses many times between two moves.
+    void RefreshWorldPose() const;
+    mutable unsigned long long worldStamp_ = ~0ull;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
 };
 
 }  // namespace engine
