@@ -52,6 +52,18 @@ public:
     /// Stops every routine of this behaviour started so far; one running now goes on to its next wait.
     void StopAllCoroutines();
 
+    /// Engine use: one bit per 3D contact callback.
+    enum ContactCallback : unsigned {
+        kTriggerEnter = 1u << 0,
+        kTriggerStay = 1u << 1,
+        kTriggerExit = 1u << 2,
+        kCollisionEnter = 1u << 3,
+        kCollisionStay = 1u << 4,
+        kCollisionExit = 1u << 5,
+    };
+    /// Engine use: false once the class was seen to leave that callback as it is here.
+    bool HearsContact(ContactCallback callback) const { return (silentContacts_ & callback) == 0; }
+
     /// Whether Start has run.
     bool started() const { return started_; }
 
@@ -63,12 +75,14 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
-    virtual void OnTriggerEnter(Collider* /*other*/) {}
-    virtual void OnTriggerStay(Collider* /*other*/) {}
-    virtual void OnTriggerExit(Collider* /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // The 3D contact callbacks as this class leaves them note that the class does not hear them, so that the
+    // physics stops building and sending them to it (an override never needs to call these).
+    virtual void OnTriggerEnter(Collider* /*other*/) { silentContacts_ |= kTriggerEnter; }
+    virtual void OnTriggerStay(Collider* /*other*/) { silentContacts_ |= kTriggerStay; }
+    virtual void OnTriggerExit(Collider* /*other*/) { silentContacts_ |= kTriggerExit; }
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { silentContacts_ |= kCollisionEnter; }
+    virtual void OnCollisionStay(const Collision& /*collision*/) { silentContacts_ |= kCollisionStay; }
+    virtual void OnCollisionExit(const Collision& /*collision*/) { silentContacts_ |= kCollisionExit; }
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
@@ -84,6 +98,7 @@ private:
     friend class Engine;
     bool started_ = false;
     bool registered_ = false;
+    unsigned silentContacts_ = 0;  // ContactCallback bits of the callbacks this class does not override
 };
 
 }  // namespace engine

@@ -157,15 +157,20 @@ void ContactReporter::Send(const Event& e, bool sideA) {
     bool built = false;
     Collision collision;
     Engine& engine = Engine::Get();
+    const int phase = e.phase == Phase::Enter ? 0 : e.phase == Phase::Stay ? 1 : 2;
+    const auto callback = static_cast<MonoBehaviour::ContactCallback>(1u << (phase + (e.trigger ? 0 : 3)));
     for (GameObject* target : targets) {
         if (!IsAlive(target) || !target->activeInHierarchy() || !target->GetComponent<MonoBehaviour>())
             continue;
+        // Behaviours whose class leaves this callback empty are left out; nothing is built for none.
+        std::vector<Ref<MonoBehaviour>> receivers;
+        for (MonoBehaviour* mb : target->GetComponents<MonoBehaviour>())
+            if (mb->HearsContact(callback)) receivers.emplace_back(mb);
+        if (receivers.empty()) continue;
         if (!e.trigger && !built) {
             BuildCollision(e, sideA, collision);
             built = true;
         }
-        std::vector<Ref<MonoBehaviour>> receivers;
-        for (MonoBehaviour* mb : target->GetComponents<MonoBehaviour>()) receivers.emplace_back(mb);
         // Disabled behaviours hear contacts too (they may switch themselves on in answer); hidden objects do
         // not.
         for (const Ref<MonoBehaviour>& ref : receivers) {
