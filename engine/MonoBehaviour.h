@@ -63,15 +63,21 @@ public:
     };
     /// Engine use: false once the class was seen to leave that callback as it is here.
     bool HearsContact(ContactCallback callback) const { return (silentContacts_ & callback) == 0; }
+    /// Engine use: one bit per per-frame callback.
+    enum FrameCallback : unsigned { kUpdate = 1u << 0, kFixedUpdate = 1u << 1, kLateUpdate = 1u << 2 };
+    /// Engine use: the FrameCallback bits of the callbacks the class was seen to leave as they are here.
+    unsigned silentFrameCallbacks() const { return silentFrame_; }
 
     /// Whether Start has run.
     bool started() const { return started_; }
 
     // Callbacks the engine sends; a behaviour overrides the ones it needs.
+    // The per-frame callbacks as this class leaves them note it, so that the frame loop stops calling them
+    // (an override never needs to call these).
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { silentFrame_ |= kUpdate; }
+    virtual void FixedUpdate() { silentFrame_ |= kFixedUpdate; }
+    virtual void LateUpdate() { silentFrame_ |= kLateUpdate; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
@@ -99,6 +105,7 @@ private:
     bool started_ = false;
     bool registered_ = false;
     unsigned silentContacts_ = 0;  // ContactCallback bits of the callbacks this class does not override
+    unsigned silentFrame_ = 0;     // FrameCallback bits likewise
 };
 
 }  // namespace engine
