@@ -39,15 +39,6 @@ float& Vector3::operator[](int index) {
     }
 }
 
-float Vector3::magnitude() const {
-    return std::sqrt(sqrMagnitude());
-}
-
-Vector3 Vector3::normalized() const {
-    const float length = magnitude();
-    return length > 1e-5f ? *this / length : zero();
-}
-
 void Vector3::Normalize() {
     *this = normalized();
 }

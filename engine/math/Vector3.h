@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/Time.h"
@@ -124,6 +125,14 @@ inline bool operator==(const Vector3& a, const Vector3& b) {
 }
 inline bool operator!=(const Vector3& a, const Vector3& b) {
     return !(a == b);
+}
+
+inline float Vector3::magnitude() const {
+    return std::sqrt(sqrMagnitude());
+}
+inline Vector3 Vector3::normalized() const {
+    const float length = magnitude();
+    return length > 1e-5f ? *this / length : zero();
 }
 
 }  // namespace engine
