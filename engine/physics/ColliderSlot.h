@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapePool.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -48,7 +49,7 @@ public:
     Quaternion relativeRotation;       ///< shape rotation in the same frame
     std::uint64_t listenRevision = 0;  ///< the component revision `listens` was worked out for
     bool listens = false;  ///< a behaviour on the collider's or its body's object may hear contacts
-    std::unique_ptr<btCollisionShape> shape;
+    ShapePool::Handle shape;
     std::unique_ptr<btCollisionObject> object;  ///< standalone object; null for a compound child
 };
 
