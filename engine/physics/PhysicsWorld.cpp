@@ -169,7 +169,6 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (!body || body->slot_) return;
     auto slot = std::make_unique<BodySlot>(body);
-    slot->compound = std::make_unique<btCompoundShape>();
     slot->empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, slot->empty.get(), btVector3(1, 1, 1));
     info.m_friction = 0.6f;
@@ -285,7 +284,7 @@ void PhysicsWorld::Detach(ColliderSlot& slot) {
             slot.object.reset();
         } else if (slot.owner) {
             // The compound must not keep a shape that is about to go; indices are set again at the rebuild.
-            slot.owner->compound->removeChildShape(slot.shape.get());
+            if (slot.owner->compound) slot.owner->compound->removeChildShape(slot.shape.get());
             if (slot.owner->rigid->getCollisionShape() == slot.shape.get()) {
                 slot.owner->rigid->setCollisionShape(slot.owner->empty.get());
                 slot.owner->readd = true;
@@ -323,9 +322,9 @@ void PhysicsWorld::ReaddObject(ColliderSlot& slot) {
 // ---------------------------------------------------------------- bodies
 
 void PhysicsWorld::Rebuild(BodySlot& b) {
-    btCompoundShape& compound = *b.compound;
-    while (compound.getNumChildShapes() > 0)
-        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    if (btCompoundShape* compound = b.compound.get())
+        while (compound->getNumChildShapes() > 0)
+            compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
     // The object's pose now and before this step's move, which the new centre of mass must not change.
     btRigidBody& rigid = *b.rigid;
     const btTransform fromCentre(btQuaternion::getIdentity(), ToBt(-b.centerOfMass));
@@ -354,9 +353,11 @@ void PhysicsWorld::Rebuild(BodySlot& b) {
     if (direct) {
         wanted = b.children.front()->shape.get();
     } else if (!b.children.empty()) {
+        // Made the first time a body needs one: most bodies are one collider and never do.
+        if (!b.compound) b.compound = std::make_unique<btCompoundShape>();
         for (ColliderSlot* c : b.children)
-            compound.addChildShape(Offset(c->relativePosition - b.centerOfMass, c->relativeRotation),
-                                   c->shape.get());
+            b.compound->addChildShape(Offset(c->relativePosition - b.centerOfMass, c->relativeRotation),
+                                      c->shape.get());
         wanted = b.compound.get();
     }
     if (rigid.getCollisionShape() != wanted) {
