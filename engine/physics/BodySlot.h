@@ -53,6 +53,7 @@ public:
     std::unique_ptr<btEmptyShape> empty;  ///< the shape while no solid collider belongs to the body
     RigidBodyPool::Handle rigid;
     std::vector<ColliderSlot*> children;   ///< solid colliders, in compound order
+    ColliderSlot* single = nullptr;        ///< the one solid collider when there is exactly one
     std::vector<ColliderSlot*> followers;  ///< triggers that move with the body
 
     Vector3 centerOfMass;  ///< in the object's unscaled local frame

@@ -250,6 +250,7 @@ void PhysicsWorld::Attach(ColliderSlot& slot, BodySlot* owner) {
 
     if (owner && !slot.trigger) {
         owner->children.push_back(&slot);
+        owner->single = owner->children.size() == 1 ? owner->children.front() : nullptr;
         owner->rebuild = true;
     } else {
         slot.object = std::make_unique<btCollisionObject>();
@@ -290,6 +291,7 @@ void PhysicsWorld::Detach(ColliderSlot& slot) {
                 slot.owner->readd = true;
             }
             std::erase(slot.owner->children, &slot);
+            slot.owner->single = slot.owner->children.size() == 1 ? slot.owner->children.front() : nullptr;
             slot.owner->rebuild = true;
             slot.owner->WakeUp();
         }

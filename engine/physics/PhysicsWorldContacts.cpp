@@ -41,7 +41,7 @@ ColliderSlot* SingleSlot(const btCollisionObject* o) {
     if (o->getUserIndex() == kColliderObject) return static_cast<ColliderSlot*>(o->getUserPointer());
     if (o->getUserIndex() != kBodyObject) return nullptr;
     const auto* body = static_cast<const BodySlot*>(o->getUserPointer());
-    return body && body->children.size() == 1 ? body->children.front() : nullptr;
+    return body ? body->single : nullptr;
 }
 
 // Whether a manifold point makes its pair touch. A solid contact the solver pushed on counts even while still
