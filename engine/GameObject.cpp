@@ -224,6 +224,7 @@ void GameObject::DestroyNow() {
     if (Transform* parent = transform_->parent()) parent->RemoveChild(transform_);
     transform_->parent_ = nullptr;
     ++Transform::changes_;
+    if (transform_->mirrored_) ++Transform::mirroredChanges_;
     transform_->MarkDestroyed();
     MarkDestroyed();
     ComponentsChanged();

@@ -20,6 +20,7 @@ void Transform::Touch() {
     hasChanged = true;
     ++version_;
     ++changes_;
+    if (mirrored_) ++mirroredChanges_;
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
@@ -36,6 +37,10 @@ void Transform::SetLocalScale(const Vector3& value) {
 }
 void Transform::SetLocalEulerAngles(const Vector3& value) {
     SetLocalRotation(Quaternion::Euler(value));
+}
+
+void Transform::MarkMirrored() {
+    for (Transform* t = this; t; t = t->parent_) t->mirrored_ = true;
 }
 
 void Transform::RefreshWorldPose() const {

@@ -184,6 +184,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     Transform* t = body->transform();
     slot->SetObjectPose(t->position(), t->rotation(), true);
     slot->poseVersion = ChainVersion(t, nullptr);
+    t->MarkMirrored();  // its moves (and its parents') are what the sync looks for
     slot->scale = t->lossyScale();
     rigid.setLinearVelocity(ToBt(body->velocity_));
     rigid.setAngularVelocity(ToBt(body->angularVelocity_));
@@ -247,6 +248,7 @@ void PhysicsWorld::Attach(ColliderSlot& slot, BodySlot* owner) {
         slot.relativeRotation = placed.rotation.normalized();
     }
     slot.chainVersion = ChainVersion(slot.transform, ownerTransform);
+    slot.transform->MarkMirrored();
 
     if (owner && !slot.trigger) {
         owner->children.push_back(&slot);

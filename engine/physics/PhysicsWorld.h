@@ -131,7 +131,7 @@ private:
 
     unsigned nextSerial_ = 1;
     bool topologyDirty_ = true;
-    unsigned long long mirroredChanges_ = ~0ull;  // Transform::changeCount() when poses were last mirrored
+    unsigned long long mirroredChanges_ = ~0ull;  // Transform::mirroredChangeCount() at the last mirroring
     bool nestedBodies_ =
         false;  // a body lies below another  // a body came or went: every collider looks for its body again
     int matrixRevision_ = -1;

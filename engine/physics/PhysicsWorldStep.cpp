@@ -98,6 +98,7 @@ void PhysicsWorld::SyncBodyPose(BodySlot& b, bool anyMoved) {
     if (version != b.poseVersion) {
         // Game code moved the object (or a parent): the body jumps there and keeps its velocity.
         b.poseVersion = version;
+        t->MarkMirrored();  // a new parent is watched from now on
         const Vector3 scale = t->lossyScale();
         if (scale != b.scale) {
             b.scale = scale;
@@ -138,6 +139,7 @@ void PhysicsWorld::SyncCollider(ColliderSlot& slot, bool anyMoved) {
     const Transform* stop = owner ? owner->transform : nullptr;
     unsigned long long version = anyMoved || !slot.attached ? ChainVersion(t, stop) : slot.chainVersion;
     const bool moved = version != slot.chainVersion;
+    if (moved) t->MarkMirrored();  // a new parent is watched from now on
 
     BodySlot* wanted = owner;
     if (!slot.attached || topologyDirty_ || moved) {
@@ -196,7 +198,7 @@ void PhysicsWorld::SyncTransforms() {
 
     // When no transform changed since the last sync but those the physics wrote itself, no chain of parents
     // needs walking: every pose is as Bullet has it.
-    const bool anyMoved = topologyDirty_ || Transform::changeCount() != mirroredChanges_;
+    const bool anyMoved = topologyDirty_ || Transform::mirroredChangeCount() != mirroredChanges_;
     if (anyMoved) nestedBodies_ = false;
     for (auto& b : bodies_) {
         SyncBodySettings(*b);
@@ -212,7 +214,7 @@ void PhysicsWorld::SyncTransforms() {
         if (b->readd || refilter) Readd(*b);
         if (b->followersDirty) PlaceFollowers(*b);
     }
-    mirroredChanges_ = Transform::changeCount();
+    mirroredChanges_ = Transform::mirroredChangeCount();
     if (refilter)
         for (auto& c : colliders_)
             if (c->object && !c->owner) ReaddObject(*c);
@@ -266,7 +268,7 @@ bool PhysicsWorld::HasBodyAbove(const BodySlot& b) const {
 }
 
 void PhysicsWorld::WriteBack() {
-    const bool nothingElseMoved = Transform::changeCount() == mirroredChanges_;
+    const bool nothingElseMoved = Transform::mirroredChangeCount() == mirroredChanges_;
     for (auto& b : bodies_) {
         const bool simulated = !b->kinematic && (b->wasAwake || b->rigid->isActive());
         if (simulated) PlaceFollowers(*b);
@@ -277,7 +279,7 @@ void PhysicsWorld::WriteBack() {
         b->poseVersion = ChainVersion(t, nullptr);
     }
     // The poses written are Bullet's own; only a body below another one has a parent that moved under it.
-    if (nothingElseMoved && !nestedBodies_) mirroredChanges_ = Transform::changeCount();
+    if (nothingElseMoved && !nestedBodies_) mirroredChanges_ = Transform::mirroredChangeCount();
 }
 
 void PhysicsWorld::Step(float dt) {
