@@ -15,15 +15,22 @@ public:
     void Fire() { ++fired; }
     void Update() override { ++updates; }
 };
-void Spinner::Methods(MethodTable<Spinner>& m) { m.Add("Fire", &Spinner::Fire); }
+void Spinner::Methods(MethodTable<Spinner>& m) {
+    m.Add("Fire", &Spinner::Fire);
+}
 
-void BM_FrameWith1000Behaviours(benchmark::State& state) {
+// A frame of N active behaviours, each with an Update; the cost per behaviour should not grow with N.
+void BM_FrameWithBehaviours(benchmark::State& state) {
     testing_support::TestWorld world;
-    for (int i = 0; i < 1000; ++i) world.Make<Spinner>("S" + std::to_string(i));
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) world.Make<Spinner>("S" + std::to_string(i));
     world.Frame();
     for (auto _ : state) world.Frame();
+    state.counters["ns_per_behaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameWith1000Behaviours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_ScheduleAndFire10000Invocations(benchmark::State& state) {
     testing_support::TestWorld world;

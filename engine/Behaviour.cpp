@@ -18,8 +18,5 @@ void Behaviour::SetEnabled(bool value) {
         Engine::Get().AddPendingActivation(go);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !IsDestroyed() && gameObject() && gameObject()->activeInHierarchy();
-}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
+class MonoBehaviour;
 class Transform;
 
 /// Anything attached to a game object.
@@ -21,6 +23,10 @@ public:
     /// The tag of the object.
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
+
+    /// Engine use: this component as a Behaviour or a MonoBehaviour, or null (no cast through the hierarchy).
+    Behaviour* AsBehaviour() const { return asBehaviour_; }
+    MonoBehaviour* AsMonoBehaviour() const { return asMonoBehaviour_; }
 
     template <class T>
     T* GetComponent() const;
@@ -45,7 +51,11 @@ protected:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class MonoBehaviour;
     GameObject* gameObject_ = nullptr;
+    Behaviour* asBehaviour_ = nullptr;
+    MonoBehaviour* asMonoBehaviour_ = nullptr;
+    bool hierarchyActive_ = false;  // the object's activeInHierarchy, kept here so behaviours need not ask it
     bool awakened_ = false;        // first activation done
     bool enableNotified_ = false;  // enable sent and no disable since
     bool destroying_ = false;      // its end callbacks are running: a nested destroy must not send them again

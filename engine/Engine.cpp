@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cmath>
-#include <cxxabi.h>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -75,7 +75,9 @@ void Engine::LogCallbackException(const Component* component, const char* callba
 
 // ---------------------------------------------------------------- deferred activation
 
-void Engine::BeginDeferredActivation() { ++deferDepth_; }
+void Engine::BeginDeferredActivation() {
+    ++deferDepth_;
+}
 
 void Engine::EndDeferredActivation() {
     if (deferDepth_ == 0) return;
@@ -99,6 +101,8 @@ void Engine::RegisterBehaviour(MonoBehaviour* behaviour) {
     if (behaviour->registered_) return;
     behaviour->registered_ = true;
     behaviours_.push_back(behaviour);
+    silentCallbacks_.push_back(behaviour->silentFrame_);
+    if (!behaviour->started_) unstarted_.push_back(behaviour);
 }
 
 void Engine::UnregisterBehaviour(MonoBehaviour* behaviour) {
@@ -107,29 +111,54 @@ void Engine::UnregisterBehaviour(MonoBehaviour* behaviour) {
     auto it = std::find(behaviours_.begin(), behaviours_.end(), behaviour);
     if (it != behaviours_.end()) *it = nullptr;
     behavioursDirty_ = true;
+    if (!behaviour->started_)
+        std::replace(unstarted_.begin(), unstarted_.end(), behaviour, static_cast<MonoBehaviour*>(nullptr));
 }
 
 void Engine::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    std::erase(behaviours_, nullptr);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (!behaviours_[i]) continue;
+        behaviours_[kept] = behaviours_[i];
+        silentCallbacks_[kept] = silentCallbacks_[i];
+        ++kept;
+    }
+    behaviours_.resize(kept);
+    silentCallbacks_.resize(kept);
     behavioursDirty_ = false;
 }
 
 void Engine::RunStarts() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        MonoBehaviour* b = behaviours_[i];
+    if (unstarted_.empty()) return;
+    // Behaviours registered by a Start are in this pass too, as they come after it in the order.
+    ++runningStarts_;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        MonoBehaviour* b = unstarted_[i];
         if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        unstarted_[i] = nullptr;
         Guard(b, "Start", [b] { b->Start(); });
     }
+    if (runningStarts_ > 0) --runningStarts_;  // a Start may have reset the engine
+    if (runningStarts_ == 0)
+        std::erase_if(unstarted_, [](const MonoBehaviour* b) { return !b || b->started_; });
 }
 
-void Engine::ForEachBehaviour(const char* callback, void (MonoBehaviour::*method)()) {
+void Engine::ForEachBehaviour(const char* callback, void (MonoBehaviour::*method)(), unsigned bit) {
     const std::size_t count = behaviours_.size();
+    // Behaviours lie wherever they were allocated: asking for the ones a few places on while this one runs
+    // keeps a long list from waiting on memory one behaviour at a time.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+        if (i + kAhead < behaviours_.size() && !(silentCallbacks_[i + kAhead] & bit))
+            __builtin_prefetch(behaviours_[i + kAhead]);
+        if (silentCallbacks_[i] & bit) continue;
         MonoBehaviour* b = behaviours_[i];
         if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
         Guard(b, callback, [b, method] { (b->*method)(); });
+        // The call may have destroyed it (its slot is then cleared) or reset the engine, never moved it.
+        if (i < behaviours_.size() && behaviours_[i] == b) silentCallbacks_[i] |= b->silentFrame_ & bit;
     }
 }
 
@@ -229,7 +258,8 @@ Coroutine Engine::StartRoutine(MonoBehaviour* owner, Routine routine) {
 }
 
 void Engine::Resume(RoutineRecord& record) {
-    // Records are heap-held and never freed while a routine runs (see SweepRoutines), so `record` stays valid.
+    // Records are heap-held and never freed while a routine runs (see SweepRoutines), so `record` stays
+    // valid.
     std::exception_ptr error;
     ++executingRoutines_;
     bool ended = false;
@@ -354,7 +384,8 @@ void Engine::SendApplicationPause(bool paused) {
     Application::pauseChanged.Invoke(paused);
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         MonoBehaviour* b = behaviours_[i];
-        if (b && b->isActiveAndEnabled()) Guard(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+        if (b && b->isActiveAndEnabled())
+            Guard(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     }
 }
 
@@ -362,7 +393,8 @@ void Engine::SendApplicationFocus(bool focused) {
     Application::isFocused = focused;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         MonoBehaviour* b = behaviours_[i];
-        if (b && b->isActiveAndEnabled()) Guard(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+        if (b && b->isActiveAndEnabled())
+            Guard(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
     }
 }
 
@@ -386,7 +418,7 @@ void Engine::RunFixedSteps() {
         Time::inFixedTimeStep = true;
         Time::deltaTime = step;
         Time::fixedTime += step;
-        ForEachBehaviour("FixedUpdate", &MonoBehaviour::FixedUpdate);
+        ForEachBehaviour("FixedUpdate", &MonoBehaviour::FixedUpdate, MonoBehaviour::kFixedUpdate);
         fixedStep.Invoke();
         ResumeRoutines(Phase::Fixed);
         Time::inFixedTimeStep = false;
@@ -409,10 +441,10 @@ void Engine::Frame() {
     RunFixedSteps();
     inputPhase.Invoke();
     RunStarts();  // behaviours switched on by physics or input get Start before their first Update
-    ForEachBehaviour("Update", &MonoBehaviour::Update);
+    ForEachBehaviour("Update", &MonoBehaviour::Update, MonoBehaviour::kUpdate);
     FireInvokes();
     ResumeRoutines(Phase::Update);
-    ForEachBehaviour("LateUpdate", &MonoBehaviour::LateUpdate);
+    ForEachBehaviour("LateUpdate", &MonoBehaviour::LateUpdate, MonoBehaviour::kLateUpdate);
     RunStarts();
     ResumeRoutines(Phase::EndOfFrame);
     RunDestroys(false);
@@ -437,7 +469,10 @@ void Engine::Reset() {
     phase_ = Phase::Other;
     destroys_.clear();
     behaviours_.clear();
+    silentCallbacks_.clear();
     behavioursDirty_ = false;
+    unstarted_.clear();
+    runningStarts_ = 0;
     pendingActivation_.clear();
     deferDepth_ = 0;
     fixedAccumulator_ = 0.0f;

@@ -40,10 +40,10 @@ public:
     void Reset();
 
     /// Hooks run at set points of the frame by engine systems (physics, input, UI).
-    Event<> frameStarted;    ///< before the scene loads are applied
-    Event<> fixedStep;       ///< after FixedUpdate, once per physics step: the physics worlds step here
-    Event<> inputPhase;      ///< after the physics steps, before Update: pointer and key events are sent here
-    Event<> frameEnded;      ///< after the deferred destroys: per-frame input state is cleared here
+    Event<> frameStarted;  ///< before the scene loads are applied
+    Event<> fixedStep;     ///< after FixedUpdate, once per physics step: the physics worlds step here
+    Event<> inputPhase;    ///< after the physics steps, before Update: pointer and key events are sent here
+    Event<> frameEnded;    ///< after the deferred destroys: per-frame input state is cleared here
 
     /// Holds back Awake and OnEnable of objects made until the matching End (a scene or template is built).
     void BeginDeferredActivation();
@@ -72,7 +72,8 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
-    /// Runs a callback of a component; an exception escaping it is logged with its text and the frame goes on.
+    /// Runs a callback of a component; an exception escaping it is logged with its text and the frame goes
+    /// on.
     template <class F>
     void Guard(const Component* component, const char* callback, F&& call) {
         try {
@@ -93,7 +94,8 @@ private:
     void LogCallbackException(const Component* component, const char* callback, const char* what);
     void RunStarts();
     void RunFixedSteps();
-    void ForEachBehaviour(const char* callback, void (MonoBehaviour::*method)());
+    /// Calls one per-frame callback on every started, active and enabled behaviour whose class has it.
+    void ForEachBehaviour(const char* callback, void (MonoBehaviour::*method)(), unsigned bit);
     void FireInvokes();
     void ResumeRoutines(Phase phase);
     bool WaitSatisfied(const RoutineRecord& record, Phase phase) const;
@@ -103,7 +105,14 @@ private:
     void CompactBehaviours();
 
     std::vector<MonoBehaviour*> behaviours_;
+    // Beside each behaviour, the per-frame callbacks its class was seen to leave empty: the loops read these
+    // instead of visiting behaviours that have nothing to do.
+    std::vector<unsigned> silentCallbacks_;
     bool behavioursDirty_ = false;
+    // The registered behaviours whose Start has not run, in registration order, so that the passes that look
+    // for them do not walk every behaviour; null where one started or left.
+    std::vector<MonoBehaviour*> unstarted_;
+    int runningStarts_ = 0;
 
     std::vector<std::shared_ptr<InvokeEntry>> invokes_;  // a min-heap on (due, sequence)
     unsigned long long invokeSequence_ = 0;

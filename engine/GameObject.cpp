@@ -38,16 +38,24 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         Component* c = components_.back().get();
         c->gameObject_ = this;
         c->MarkDestroyed();
+        ComponentsChanged();
         return;
     }
     Component* c = component.get();
     c->gameObject_ = this;
+    c->hierarchyActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     if (activationDeferred()) {
         Engine::Get().AddPendingActivation(this);
         return;
     }
     if (activeInHierarchy_) ActivateComponents();
+}
+
+void GameObject::ComponentsChanged() {
+    index_.Clear();
+    ComponentIndex::Touch();
 }
 
 void GameObject::SetActive(bool value) {
@@ -62,6 +70,9 @@ void GameObject::UpdateActiveInHierarchy() {
     const bool now = activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    // Every component sees the new state before any callback runs.
+    for (const auto& c : components_) c->hierarchyActive_ = now;
+    ComponentIndex::Touch();
     // Hiding is sent at once even while a build defers activation: an object still being built has nothing
     // enabled yet, and a live one hidden by the build must lose its OnEnable state and its routines now.
     if (!now)
@@ -95,7 +106,7 @@ void GameObject::NotifyActivated() {
     for (auto& ref : Snapshot(components_)) {
         Component* c = ref.get();
         if (!c || !activeInHierarchy_) continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        Behaviour* b = c->AsBehaviour();
         if (!b) {
             if (!c->awakened_) {
                 c->awakened_ = true;
@@ -129,10 +140,10 @@ void GameObject::NotifyDeactivated() {
     for (auto& ref : Snapshot(components_)) {
         Component* c = ref.get();
         if (!c || activeInHierarchy_) continue;
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) engine.StopRoutines(mb);
+        if (MonoBehaviour* mb = c->AsMonoBehaviour()) engine.StopRoutines(mb);
         if (!c->enableNotified_) continue;
         c->enableNotified_ = false;
-        if (auto* b = dynamic_cast<Behaviour*>(c))
+        if (Behaviour* b = c->AsBehaviour())
             engine.Guard(b, "OnDisable", [b] {
                 b->OnDisable();
                 b->OnComponentDisable();
@@ -175,7 +186,7 @@ void GameObject::DestroyComponentNow(Component* c) {
     }
     c->destroying_ = true;
     Engine& engine = Engine::Get();
-    auto* b = dynamic_cast<Behaviour*>(c);
+    Behaviour* b = c->AsBehaviour();
     if (c->enableNotified_) {
         c->enableNotified_ = false;
         if (b)
@@ -191,6 +202,7 @@ void GameObject::DestroyComponentNow(Component* c) {
         engine.Guard(c, "OnDestroy", [c] { c->OnComponentDestroy(); });
     }
     c->MarkDestroyed();
+    ComponentsChanged();
 }
 
 void GameObject::DestroyNow() {
@@ -211,8 +223,11 @@ void GameObject::DestroyNow() {
     if (IsDestroyed()) return;
     if (Transform* parent = transform_->parent()) parent->RemoveChild(transform_);
     transform_->parent_ = nullptr;
+    ++Transform::changes_;
+    if (transform_->mirrored_) ++Transform::mirroredChanges_;
     transform_->MarkDestroyed();
     MarkDestroyed();
+    ComponentsChanged();
     if (scene_) scene_->Bury(this);
 }
 
@@ -221,7 +236,8 @@ void GameObject::SendMessage(const std::string& method, const Arg& arg, bool req
     if (IsDestroyed() || !activeInHierarchy_) return;
     bool received = false;
     for (auto& ref : Snapshot(components_)) {
-        auto* mb = dynamic_cast<MonoBehaviour*>(ref.get());
+        Component* c = ref.get();
+        MonoBehaviour* mb = c ? c->AsMonoBehaviour() : nullptr;
         if (!mb || !mb->HasMethod(method)) continue;
         received = true;
         Engine::Get().Guard(mb, method.c_str(), [&] { mb->CallByName(method, arg); });

@@ -8,6 +8,7 @@
 #include "engine/Arg.h"
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/ComponentIndex.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -46,16 +47,16 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
-        return nullptr;
+        const auto found = FindComponents<T>();
+        return found.empty() ? nullptr : static_cast<T*>(static_cast<std::remove_cv_t<T>*>(found.front()));
     }
     template <class T>
     std::vector<T*> GetComponents() const {
-        std::vector<T*> found;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
-        return found;
+        const auto found = FindComponents<T>();
+        std::vector<T*> result;
+        result.reserve(found.size());
+        for (void* p : found) result.push_back(static_cast<T*>(static_cast<std::remove_cv_t<T>*>(p)));
+        return result;
     }
     /// This object's component or, depth first, the first one below it (active objects only unless asked).
     template <class T>
@@ -119,6 +120,14 @@ private:
     GameObject(std::string objectName, Scene* owner);
 
     void Attach(std::unique_ptr<Component> component);
+    /// The index forgets its answers: a component came or went.
+    void ComponentsChanged();
+    template <class T>
+    std::span<void* const> FindComponents() const {
+        using U = std::remove_cv_t<T>;
+        return index_.Find(
+            ComponentTypeKey<U>(), [](Component* c) -> void* { return dynamic_cast<U*>(c); }, components_);
+    }
     void NotifyActivated();
     void NotifyDeactivated();
     void SetSceneRecursive(Scene* scene);
@@ -126,6 +135,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    ComponentIndex index_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;  // DestroyNow is under way: callbacks that destroy it (or its parent) again return

@@ -86,6 +86,7 @@ InputState& S() {
 }
 
 float KeyTarget(const InputState& s, const KeyAxis& axis) {
+    if (s.held.empty()) return 0.0f;  // every frame of a driving script: no text made for the lookups
     float value = 0.0f;
     for (const char* key : axis.negative)
         if (s.held.count(key)) {

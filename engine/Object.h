@@ -23,7 +23,7 @@ public:
     /// A number unique to this object for the whole run.
     int GetInstanceID() const { return instanceId_; }
     /// True once Destroy has taken effect (or the object's scene was unloaded).
-    bool IsDestroyed() const { return life_->object == nullptr; }
+    bool IsDestroyed() const { return destroyed_; }
     /// The token weak handles hold.
     const std::shared_ptr<ObjectLife>& Life() const { return life_; }
     /// The object's name (a component answers its game object's name).
@@ -41,11 +41,15 @@ public:
 
 protected:
     /// Clears the life token: from here on every weak handle reads null.
-    void MarkDestroyed() { life_->object = nullptr; }
+    void MarkDestroyed() {
+        life_->object = nullptr;
+        destroyed_ = true;
+    }
 
 private:
     std::shared_ptr<ObjectLife> life_;
     int instanceId_;
+    bool destroyed_ = false;  // mirrors the cleared token, read without reaching the token
 };
 
 /// True when the pointer is set and its object is not destroyed.

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
 Vector3 DivideScale(const Vector3& v, const Vector3& s) {
     return {SafeDivide(v.x, s.x), SafeDivide(v.y, s.y), SafeDivide(v.z, s.z)};
 }
@@ -17,6 +19,8 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 void Transform::Touch() {
     hasChanged = true;
     ++version_;
+    ++changes_;
+    if (mirrored_) ++mirroredChanges_;
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
@@ -31,19 +35,40 @@ void Transform::SetLocalScale(const Vector3& value) {
     localScale_ = value;
     Touch();
 }
-void Transform::SetLocalEulerAngles(const Vector3& value) { SetLocalRotation(Quaternion::Euler(value)); }
+void Transform::SetLocalEulerAngles(const Vector3& value) {
+    SetLocalRotation(Quaternion::Euler(value));
+}
+
+void Transform::MarkMirrored() {
+    for (Transform* t = this; t; t = t->parent_) t->mirrored_ = true;
+}
+
+void Transform::RefreshWorldPose() const {
+    if (worldStamp_ == changes_) return;
+    worldRotation_ = parent_->rotation() * localRotation_;
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldStamp_ = changes_;
+}
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    RefreshWorldPose();
+    return worldPosition_;
 }
 void Transform::SetPosition(const Vector3& value) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
 }
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    RefreshWorldPose();
+    return worldRotation_;
+}
 void Transform::SetRotation(const Quaternion& value) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
 }
-void Transform::SetEulerAngles(const Vector3& value) { SetRotation(Quaternion::Euler(value)); }
+void Transform::SetEulerAngles(const Vector3& value) {
+    SetRotation(Quaternion::Euler(value));
+}
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
     SetPosition(p);
     SetRotation(r);
@@ -52,9 +77,15 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3::forward(); }
-Vector3 Transform::right() const { return rotation() * Vector3::right(); }
-Vector3 Transform::up() const { return rotation() * Vector3::up(); }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3::forward();
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3::right();
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3::up();
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
@@ -64,7 +95,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
-Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+    return rotation() * local;
+}
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return Quaternion::Inverse(rotation()) * world;
 }
@@ -105,7 +138,9 @@ void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
     if (IsAlive(target)) LookAt(target->position(), worldUp);
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     // A destroyed object stays out of every live tree: its memory goes with its old scene.
@@ -146,7 +181,8 @@ Transform* Transform::Find(const std::string& nameOrPath) const {
     std::size_t start = 0;
     while (current) {
         const std::size_t slash = nameOrPath.find('/', start);
-        const std::string part = nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->children_)
             if (child->gameObject()->name == part) {
@@ -189,7 +225,8 @@ void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
-    const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), siblings.size());
+    const std::size_t at =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 

@@ -75,6 +75,12 @@ public:
     bool hasChanged = true;
     /// Counts every change of the local pose, for systems that mirror it (physics).
     unsigned long long version() const { return version_; }
+    /// Counts every change of any transform's pose or parent, so that a mirror can tell when nothing moved.
+    static unsigned long long changeCount() { return changes_; }
+    /// Counts the changes of the transforms marked as mirrored: what a mirror of some transforms watches.
+    static unsigned long long mirroredChangeCount() { return mirroredChanges_; }
+    /// Engine use: marks this transform and its parents as mirrored by a system (the physics).
+    void MarkMirrored();
 
 private:
     friend class GameObject;
@@ -87,6 +93,15 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     unsigned long long version_ = 0;
+    static inline unsigned long long changes_ = 0;
+    static inline unsigned long long mirroredChanges_ = 0;
+    bool mirrored_ = false;
+    // The world pose of a child, worked out once and kept while no transform anywhere changes: the physics
+    // and the camera ask the same poses many times between two moves.
+    void RefreshWorldPose() const;
+    mutable unsigned long long worldStamp_ = ~0ull;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
 };
 
 }  // namespace engine

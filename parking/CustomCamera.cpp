@@ -58,9 +58,10 @@ void CustomCamera::LateUpdate() {
 
 void CustomCamera::FollowStep(float frameTime) {
     const engine::Transform* car = playerCar->transform();
-    const float side = direction == 1 ? 0.0f : 180.0f;
-    wantedRotation = car->rotation() * engine::Quaternion::Euler(0.0f, side, 0.0f) *
-                     engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
+    // The same two turns every frame: worked out once.
+    static const engine::Quaternion ahead = engine::Quaternion::Euler(0.0f, 0.0f, 0.0f);
+    static const engine::Quaternion behind = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
+    wantedRotation = car->rotation() * (direction == 1 ? ahead : behind) * behind;
     if (engine::Time::realtimeSinceStartup <= 1.0)
         currentRotation = wantedRotation;
     else

@@ -191,16 +191,4 @@ std::string Quaternion::ToString() const {
     return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", x, y, z, w);
 }
 
-Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(const Quaternion& q, const Vector3& v) {
-    // v' = v + 2w(u x v) + 2u x (u x v), with u the vector part: the expanded q v q* without a full product.
-    const Vector3 u(q.x, q.y, q.z);
-    const Vector3 t = 2.0f * Vector3::Cross(u, v);
-    return v + q.w * t + Vector3::Cross(u, t);
-}
-
 }  // namespace engine

@@ -39,25 +39,12 @@ float& Vector3::operator[](int index) {
     }
 }
 
-float Vector3::magnitude() const {
-    return std::sqrt(sqrMagnitude());
-}
-
-Vector3 Vector3::normalized() const {
-    const float length = magnitude();
-    return length > 1e-5f ? *this / length : zero();
-}
-
 void Vector3::Normalize() {
     *this = normalized();
 }
 
 std::string Vector3::ToString() const {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z);
-}
-
-Vector3 Vector3::Cross(const Vector3& a, const Vector3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 float Vector3::Distance(const Vector3& a, const Vector3& b) {

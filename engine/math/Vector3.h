@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/Time.h"
@@ -45,7 +46,9 @@ struct Vector3 {
 
     static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     /// The usual component formula; with a left-handed frame, Cross(right, up) is forward.
-    static Vector3 Cross(const Vector3& a, const Vector3& b);
+    static Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
     static float Distance(const Vector3& a, const Vector3& b);
     /// Interpolates with t clamped to 0..1.
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
@@ -122,6 +125,14 @@ inline bool operator==(const Vector3& a, const Vector3& b) {
 }
 inline bool operator!=(const Vector3& a, const Vector3& b) {
     return !(a == b);
+}
+
+inline float Vector3::magnitude() const {
+    return std::sqrt(sqrMagnitude());
+}
+inline Vector3 Vector3::normalized() const {
+    const float length = magnitude();
+    return length > 1e-5f ? *this / length : zero();
 }
 
 }  // namespace engine

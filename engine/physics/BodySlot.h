@@ -8,11 +8,11 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CollisionDetectionMode.h"
+#include "engine/physics/RigidBodyPool.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
 class btCompoundShape;
 class btEmptyShape;
-class btRigidBody;
 
 namespace engine {
 
@@ -51,8 +51,9 @@ public:
     Transform* const transform;  ///< the body's transform, for the life of the slot
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;  ///< the shape while no solid collider belongs to the body
-    std::unique_ptr<btRigidBody> rigid;
+    RigidBodyPool::Handle rigid;
     std::vector<ColliderSlot*> children;   ///< solid colliders, in compound order
+    ColliderSlot* single = nullptr;        ///< the one solid collider when there is exactly one
     std::vector<ColliderSlot*> followers;  ///< triggers that move with the body
 
     Vector3 centerOfMass;  ///< in the object's unscaled local frame
@@ -70,10 +71,15 @@ public:
     bool customCenterOfMass = false;
     Vector3 customCenter;
     bool settingsApplied = false;
+    // Read from the Rigidbody at each sync for the step's own loops, which then need not visit it.
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+    float maxAngularVelocity = 0.0f;
 
     bool rebuild = true;  ///< the compound must be filled again (members, shapes or poses changed)
     bool readd = false;   ///< the body must re-enter the world so that its pairs are filtered again
     bool scaleChanged = false;
+    bool followersDirty = true;  ///< the body moved (or a follower did) since the followers were placed
 
     bool hasMovePosition = false;
     bool hasMoveRotation = false;

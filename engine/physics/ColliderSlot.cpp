@@ -15,7 +15,7 @@ constexpr float kMinRadius = 0.0005f;
 }  // namespace
 
 ColliderSlot::ColliderSlot(Collider* c, unsigned s)
-    : collider(c), transform(c ? c->transform() : nullptr), serial(s) {}
+    : collider(c), transform(c ? c->transform() : nullptr), id(c ? c->GetInstanceID() : 0), serial(s) {}
 
 ColliderSlot::~ColliderSlot() = default;
 
@@ -26,28 +26,27 @@ void ColliderSlot::BuildShape(const Collider::Placed& p) {
             const btVector3 half(std::max(p.halfExtents.x, kMinHalfExtent),
                                  std::max(p.halfExtents.y, kMinHalfExtent),
                                  std::max(p.halfExtents.z, kMinHalfExtent));
-            auto box = std::make_unique<btBoxShape>(half);
+            shape = ShapePool::Make<btBoxShape>(half);
             const float thinnest = half[half.minAxis()];
-            box->setMargin(std::min(kBoxMargin, 0.5f * thinnest));
-            shape = std::move(box);
+            static_cast<btBoxShape*>(shape.get())->setMargin(std::min(kBoxMargin, 0.5f * thinnest));
             break;
         }
         case Kind::Sphere:
-            shape = std::make_unique<btSphereShape>(std::max(p.radius, kMinRadius));
+            shape = ShapePool::Make<btSphereShape>(std::max(p.radius, kMinRadius));
             break;
         case Kind::Capsule: {
             const float r = std::max(p.radius, kMinRadius);
             const float h = 2.0f * p.halfSegment;
             if (p.direction == 0)
-                shape = std::make_unique<btCapsuleShapeX>(r, h);
+                shape = ShapePool::Make<btCapsuleShapeX>(r, h);
             else if (p.direction == 2)
-                shape = std::make_unique<btCapsuleShapeZ>(r, h);
+                shape = ShapePool::Make<btCapsuleShapeZ>(r, h);
             else
-                shape = std::make_unique<btCapsuleShape>(r, h);
+                shape = ShapePool::Make<btCapsuleShape>(r, h);
             break;
         }
         case Kind::None:
-            shape = std::make_unique<btEmptyShape>();
+            shape = ShapePool::Make<btEmptyShape>();
             break;
     }
     shape->setUserPointer(this);

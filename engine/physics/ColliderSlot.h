@@ -2,9 +2,11 @@
 
 // Private to engine/physics: what the physics world keeps for one collider it holds.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapePool.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -32,6 +34,7 @@ public:
 
     Collider* collider;          ///< valid while registered: the collider removes itself before it goes
     Transform* const transform;  ///< the collider's transform, for the life of the slot
+    const int id;                ///< the collider's instance id, kept here for the contact pairs' keys
     const unsigned
         serial;  ///< unique per registration: contact pairs remember it to spot a re-added collider
     BodySlot* owner = nullptr;    ///< the body it belongs to, or null when static
@@ -41,12 +44,12 @@ public:
     Collider::Geometry geometry;  ///< as built
     Vector3 scale;                ///< lossy scale the shape was built with
     unsigned long long chainVersion =
-        ~0ull;                    ///< transform versions up to the owner (or the root) at the last sync
-    Vector3 relativePosition;     ///< shape centre in the owner's frame (or the world when static)
-    Quaternion relativeRotation;  ///< shape rotation in the same frame
-    unsigned listenStep = 0;      ///< the step `listens` was worked out for
-    bool listens = false;         ///< a behaviour on the collider's or its body's object may hear contacts
-    std::unique_ptr<btCollisionShape> shape;
+        ~0ull;                         ///< transform versions up to the owner (or the root) at the last sync
+    Vector3 relativePosition;          ///< shape centre in the owner's frame (or the world when static)
+    Quaternion relativeRotation;       ///< shape rotation in the same frame
+    std::uint64_t listenRevision = 0;  ///< the component revision `listens` was worked out for
+    bool listens = false;  ///< a behaviour on the collider's or its body's object may hear contacts
+    ShapePool::Handle shape;
     std::unique_ptr<btCollisionObject> object;  ///< standalone object; null for a compound child
 };
 

@@ -14,8 +14,18 @@
 namespace engine {
 
 std::uint64_t ContactReporter::KeyOf(const Collider* a, const Collider* b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->GetInstanceID())) << 32) |
-           static_cast<std::uint32_t>(b->GetInstanceID());
+    return KeyOf(a->GetInstanceID(), b->GetInstanceID());
+}
+
+bool ContactReporter::Keep(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger) {
+    const auto it = std::lower_bound(previous_.begin(), previous_.end(), key,
+                                     [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    if (it == previous_.end() || it->key != key || it->serialA != serialA || it->serialB != serialB ||
+        it->trigger != trigger)
+        return false;
+    kept_.resize(previous_.size());
+    kept_[static_cast<std::size_t>(it - previous_.begin())] = 1;
+    return true;
 }
 
 bool ContactReporter::StillThere(const Pair& pair) {
@@ -37,13 +47,13 @@ ContactReporter::Event ContactReporter::ExitOf(const Pair& pair) {
 
 void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Point>& points) {
     order_.resize(touches.size());
-    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) {
-        return touches[x].key != touches[y].key ? touches[x].key < touches[y].key : x < y;
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = {touches[i].key, i};
+    std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) {
+        return x.key != y.key ? x.key < y.key : x.index < y.index;
     });
 
-    std::vector<Pair> current;
-    current.reserve(touches.size());
+    std::vector<Pair>& current = current_;
+    current.clear();
     std::vector<Event> triggers;
     std::vector<Event> collisions;
     // Exits go after the step's enters and stays, so that a receiver that clears a flag on an exit and sets
@@ -55,19 +65,24 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
         (e.trigger ? (exit ? triggerExits : triggers) : (exit ? collisionExits : collisions))
             .push_back(std::move(e));
     };
+    kept_.resize(previous_.size());
+    // A pair of the last step either touches again, or is kept as it was, or has ended.
+    auto gone = [&](std::size_t p) {
+        if (kept_[p])
+            current.push_back(previous_[p]);
+        else if (StillThere(previous_[p]))
+            queue(ExitOf(previous_[p]));
+    };
 
     std::size_t p = 0;
     for (std::size_t i = 0; i < order_.size();) {
-        const Touch& first = touches[order_[i]];
+        const Touch& first = touches[order_[i].index];
         std::size_t end = i + 1;
         bool listened = first.listened;
-        while (end < order_.size() && touches[order_[end]].key == first.key)
-            listened |= touches[order_[end++]].listened;
+        while (end < order_.size() && order_[end].key == first.key)
+            listened |= touches[order_[end++].index].listened;
 
-        while (p < previous_.size() && previous_[p].key < first.key) {
-            if (StillThere(previous_[p])) queue(ExitOf(previous_[p]));
-            ++p;
-        }
+        while (p < previous_.size() && previous_[p].key < first.key) gone(p++);
         bool stayed = false;
         if (p < previous_.size() && previous_[p].key == first.key) {
             const Pair& before = previous_[p];
@@ -90,7 +105,7 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
             e.velocityB = first.velocityB;
             if (!first.trigger)
                 for (std::size_t k = i; k < end; ++k) {
-                    const Touch& t = touches[order_[k]];
+                    const Touch& t = touches[order_[k].index];
                     e.points.insert(e.points.end(), points.begin() + t.firstPoint,
                                     points.begin() + t.firstPoint + t.pointCount);
                 }
@@ -98,9 +113,9 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
         }
         i = end;
     }
-    for (; p < previous_.size(); ++p)
-        if (StillThere(previous_[p])) queue(ExitOf(previous_[p]));
-    previous_ = std::move(current);
+    for (; p < previous_.size(); ++p) gone(p);
+    previous_.swap(current);
+    kept_.assign(previous_.size(), 0);
 
     // From here on callbacks run: nothing above is read again but the snapshot in the events.
     for (const std::vector<Event>* list : {&triggers, &triggerExits, &collisions, &collisionExits})
@@ -142,15 +157,20 @@ void ContactReporter::Send(const Event& e, bool sideA) {
     bool built = false;
     Collision collision;
     Engine& engine = Engine::Get();
+    const int phase = e.phase == Phase::Enter ? 0 : e.phase == Phase::Stay ? 1 : 2;
+    const auto callback = static_cast<MonoBehaviour::ContactCallback>(1u << (phase + (e.trigger ? 0 : 3)));
     for (GameObject* target : targets) {
         if (!IsAlive(target) || !target->activeInHierarchy() || !target->GetComponent<MonoBehaviour>())
             continue;
+        // Behaviours whose class leaves this callback empty are left out; nothing is built for none.
+        std::vector<Ref<MonoBehaviour>> receivers;
+        for (MonoBehaviour* mb : target->GetComponents<MonoBehaviour>())
+            if (mb->HearsContact(callback)) receivers.emplace_back(mb);
+        if (receivers.empty()) continue;
         if (!e.trigger && !built) {
             BuildCollision(e, sideA, collision);
             built = true;
         }
-        std::vector<Ref<MonoBehaviour>> receivers;
-        for (MonoBehaviour* mb : target->GetComponents<MonoBehaviour>()) receivers.emplace_back(mb);
         // Disabled behaviours hear contacts too (they may switch themselves on in answer); hidden objects do
         // not.
         for (const Ref<MonoBehaviour>& ref : receivers) {

@@ -46,11 +46,19 @@ public:
 
     /// The key of a pair of colliders, lower instance id first.
     static std::uint64_t KeyOf(const Collider* a, const Collider* b);
+    /// The same from the colliders' instance ids.
+    static std::uint64_t KeyOf(int idA, int idB) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(idA)) << 32) |
+               static_cast<std::uint32_t>(idB);
+    }
 
-    /// Compares this step's touches with the last step's and sends every callback: triggers first, and within
-    /// each kind the exits after the enters and stays. Everything is read before the first callback runs, so
-    /// callbacks may change the world freely.
+    /// Compares this step's touches (and the pairs kept) with the last step's and sends every callback:
+    /// triggers first, and within each kind the exits after the enters and stays. Everything is read before
+    /// the first callback runs, so callbacks may change the world freely.
     void Report(std::vector<Touch>& touches, const std::vector<Point>& points);
+    /// Keeps a pair of the last step as it was, when it touched then, without a callback: for pairs whose
+    /// manifold cannot have changed and that nobody hears. False when it did not touch.
+    bool Keep(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger);
     /// Forgets every pair.
     void Clear() { previous_.clear(); }
 
@@ -79,8 +87,14 @@ private:
     static void Send(const Event& event, bool sideA);
     static void BuildCollision(const Event& event, bool sideA, Collision& collision);
 
-    std::vector<Pair> previous_;  // sorted by key
-    std::vector<std::uint32_t> order_;
+    std::vector<Pair> previous_;      // sorted by key
+    std::vector<std::uint8_t> kept_;  // per pair of previous_: kept for this step
+    std::vector<Pair> current_;       // this step's pairs while they are worked out
+    struct Order {
+        std::uint64_t key;
+        std::uint32_t index;
+    };
+    std::vector<Order> order_;
 };
 
 }  // namespace engine

@@ -169,12 +169,11 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (!body || body->slot_) return;
     auto slot = std::make_unique<BodySlot>(body);
-    slot->compound = std::make_unique<btCompoundShape>();
     slot->empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, slot->empty.get(), btVector3(1, 1, 1));
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
-    slot->rigid = std::make_unique<btRigidBody>(info);
+    slot->rigid = rigidBodies_.Make(info);
     btRigidBody& rigid = *slot->rigid;
     rigid.setUserIndex(kBodyObject);
     rigid.setUserPointer(slot.get());
@@ -185,6 +184,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     Transform* t = body->transform();
     slot->SetObjectPose(t->position(), t->rotation(), true);
     slot->poseVersion = ChainVersion(t, nullptr);
+    t->MarkMirrored();  // its moves (and its parents') are what the sync looks for
     slot->scale = t->lossyScale();
     rigid.setLinearVelocity(ToBt(body->velocity_));
     rigid.setAngularVelocity(ToBt(body->angularVelocity_));
@@ -237,6 +237,7 @@ void PhysicsWorld::Attach(ColliderSlot& slot, BodySlot* owner) {
     slot.scale = slot.transform->lossyScale();
     slot.BuildShape(placed);
     slot.owner = owner;
+    slot.listenRevision = 0;  // who listens depends on the owner
     Transform* ownerTransform = owner ? owner->transform : nullptr;
     if (owner) {
         const Quaternion inverse = Quaternion::Inverse(ownerTransform->rotation());
@@ -247,9 +248,11 @@ void PhysicsWorld::Attach(ColliderSlot& slot, BodySlot* owner) {
         slot.relativeRotation = placed.rotation.normalized();
     }
     slot.chainVersion = ChainVersion(slot.transform, ownerTransform);
+    slot.transform->MarkMirrored();
 
     if (owner && !slot.trigger) {
         owner->children.push_back(&slot);
+        owner->single = owner->children.size() == 1 ? owner->children.front() : nullptr;
         owner->rebuild = true;
     } else {
         slot.object = std::make_unique<btCollisionObject>();
@@ -284,12 +287,13 @@ void PhysicsWorld::Detach(ColliderSlot& slot) {
             slot.object.reset();
         } else if (slot.owner) {
             // The compound must not keep a shape that is about to go; indices are set again at the rebuild.
-            slot.owner->compound->removeChildShape(slot.shape.get());
+            if (slot.owner->compound) slot.owner->compound->removeChildShape(slot.shape.get());
             if (slot.owner->rigid->getCollisionShape() == slot.shape.get()) {
                 slot.owner->rigid->setCollisionShape(slot.owner->empty.get());
                 slot.owner->readd = true;
             }
             std::erase(slot.owner->children, &slot);
+            slot.owner->single = slot.owner->children.size() == 1 ? slot.owner->children.front() : nullptr;
             slot.owner->rebuild = true;
             slot.owner->WakeUp();
         }
@@ -322,9 +326,9 @@ void PhysicsWorld::ReaddObject(ColliderSlot& slot) {
 // ---------------------------------------------------------------- bodies
 
 void PhysicsWorld::Rebuild(BodySlot& b) {
-    btCompoundShape& compound = *b.compound;
-    while (compound.getNumChildShapes() > 0)
-        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    if (btCompoundShape* compound = b.compound.get())
+        while (compound->getNumChildShapes() > 0)
+            compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
     // The object's pose now and before this step's move, which the new centre of mass must not change.
     btRigidBody& rigid = *b.rigid;
     const btTransform fromCentre(btQuaternion::getIdentity(), ToBt(-b.centerOfMass));
@@ -353,9 +357,11 @@ void PhysicsWorld::Rebuild(BodySlot& b) {
     if (direct) {
         wanted = b.children.front()->shape.get();
     } else if (!b.children.empty()) {
+        // Made the first time a body needs one: most bodies are one collider and never do.
+        if (!b.compound) b.compound = std::make_unique<btCompoundShape>();
         for (ColliderSlot* c : b.children)
-            compound.addChildShape(Offset(c->relativePosition - b.centerOfMass, c->relativeRotation),
-                                   c->shape.get());
+            b.compound->addChildShape(Offset(c->relativePosition - b.centerOfMass, c->relativeRotation),
+                                      c->shape.get());
         wanted = b.compound.get();
     }
     if (rigid.getCollisionShape() != wanted) {

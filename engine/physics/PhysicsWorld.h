@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/RigidBodyPool.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -18,6 +19,8 @@ class btCollisionObject;
 class btConstraintSolver;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+class btPersistentManifold;
+class btManifoldPoint;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -84,8 +87,11 @@ private:
     ColliderSlot* Find(const Collider* collider) const;
     void SyncGravity();
     void SyncBodySettings(BodySlot& body);
-    void SyncBodyPose(BodySlot& body);
-    void SyncCollider(ColliderSlot& slot);
+    /// `anyMoved`: some transform changed since the last sync (else the chains need no walking).
+    void SyncBodyPose(BodySlot& body, bool anyMoved);
+    void SyncCollider(ColliderSlot& slot, bool anyMoved);
+    /// True when the body's object lies below another body's: its pose then moves with that body's.
+    bool HasBodyAbove(const BodySlot& body) const;
     void Attach(ColliderSlot& slot, BodySlot* owner);
     void Detach(ColliderSlot& slot);
     void Rebuild(BodySlot& body);
@@ -98,6 +104,10 @@ private:
     void SimulateWheels(float dt);
     void WriteBack();
     void GatherContacts();
+    /// The touch, if any, of a manifold between two single colliders.
+    void GatherPair(const btPersistentManifold& manifold, ColliderSlot& c0, ColliderSlot& c1);
+    ContactReporter::Touch& AddTouch(ColliderSlot& a, ColliderSlot& b, bool trigger, bool listened);
+    void AddPoint(const btManifoldPoint& point, bool swapped, ContactReporter::Touch& touch);
     bool Listens(ColliderSlot& slot);
     void RayTest(const RayQuery& query, bool nearestOnly, std::vector<RaycastHit>& hits);
 
@@ -108,6 +118,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<PairFilter> filter_;
 
+    RigidBodyPool rigidBodies_;                             // before the slots, which hand theirs back
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;  // registration order
     std::vector<std::unique_ptr<BodySlot>> bodies_;         // registration order
     std::vector<ConstantForce*> constantForces_;
@@ -115,10 +126,14 @@ private:
     ContactReporter reporter_;
     std::vector<ContactReporter::Touch> touches_;
     std::vector<ContactReporter::Point> points_;
-    unsigned stepCount_ = 0;
+    std::vector<const btCollisionObject*> rayCandidates_;  // scratch of RayTest
+    std::vector<RaycastHit> nearestHit_;                   // scratch of Raycast
 
     unsigned nextSerial_ = 1;
-    bool topologyDirty_ = true;  // a body came or went: every collider looks for its body again
+    bool topologyDirty_ = true;
+    unsigned long long mirroredChanges_ = ~0ull;  // Transform::mirroredChangeCount() at the last mirroring
+    bool nestedBodies_ =
+        false;  // a body lies below another  // a body came or went: every collider looks for its body again
     int matrixRevision_ = -1;
     Vector3 gravity_;
     bool gravityApplied_ = false;

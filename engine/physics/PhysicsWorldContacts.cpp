@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
 
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/physics/BodySlot.h"
@@ -34,12 +35,37 @@ ColliderSlot* ResolveSlot(const btCollisionObject* o, int child) {
     return body->children.size() == 1 ? body->children.front() : nullptr;
 }
 
+// The collider an object stands for when it stands for one only (a compound of several names a collider per
+// contact point).
+ColliderSlot* SingleSlot(const btCollisionObject* o) {
+    if (o->getUserIndex() == kColliderObject) return static_cast<ColliderSlot*>(o->getUserPointer());
+    if (o->getUserIndex() != kBodyObject) return nullptr;
+    const auto* body = static_cast<const BodySlot*>(o->getUserPointer());
+    return body ? body->single : nullptr;
+}
+
+// Whether a manifold point makes its pair touch. A solid contact the solver pushed on counts even while still
+// apart: it stopped the body this step, before the surfaces met.
+bool Counts(const btManifoldPoint& pt, bool trigger) {
+    return trigger ? pt.getDistance() <= kTriggerContactGap
+                   : pt.getDistance() <= kCollisionContactGap || pt.getAppliedImpulse() > 0.0f;
+}
+
+// A side that cannot have moved since the last step: static, or a body asleep before and after this step
+// (anything that moves or changes a body or a static collider wakes the bodies concerned).
+bool Dormant(const ColliderSlot& slot) {
+    const BodySlot* body = slot.owner;
+    return !body || (!body->kinematic && !body->wasAwake && !body->rigid->isActive());
+}
+
 }  // namespace
 
 bool PhysicsWorld::Listens(ColliderSlot& slot) {
-    // Worked out once per step: a behaviour added by a callback hears this pair from the next step on.
-    if (slot.listenStep != stepCount_) {
-        slot.listenStep = stepCount_;
+    // Kept until components or activity change anywhere: a behaviour added by a callback hears this pair
+    // from the next step on.
+    const std::uint64_t revision = ComponentIndex::revision();
+    if (slot.listenRevision != revision) {
+        slot.listenRevision = revision;
         auto listens = [](const GameObject* go) {
             return go && go->activeInHierarchy() && go->GetComponent<MonoBehaviour>() != nullptr;
         };
@@ -50,6 +76,57 @@ bool PhysicsWorld::Listens(ColliderSlot& slot) {
     return slot.listens;
 }
 
+ContactReporter::Touch& PhysicsWorld::AddTouch(ColliderSlot& a, ColliderSlot& b, bool trigger,
+                                               bool listened) {
+    ContactReporter::Touch t;
+    t.key = ContactReporter::KeyOf(a.id, b.id);
+    t.serialA = a.serial;
+    t.serialB = b.serial;
+    t.trigger = trigger;
+    t.listened = listened;
+    t.a = a.collider;
+    t.b = b.collider;
+    t.bodyA = a.owner ? a.owner->body : nullptr;
+    t.bodyB = b.owner ? b.owner->body : nullptr;
+    t.velocityA = a.owner ? a.owner->contactVelocity : Vector3::zero();
+    t.velocityB = b.owner ? b.owner->contactVelocity : Vector3::zero();
+    t.firstPoint = static_cast<std::uint32_t>(points_.size());
+    touches_.push_back(t);
+    return touches_.back();
+}
+
+void PhysicsWorld::GatherPair(const btPersistentManifold& m, ColliderSlot& c0, ColliderSlot& c1) {
+    if (&c0 == &c1) return;
+    const bool trigger = c0.trigger || c1.trigger;
+    const bool swapped = c0.id > c1.id;
+    ColliderSlot& a = swapped ? c1 : c0;
+    ColliderSlot& b = swapped ? c0 : c1;
+    const bool listened = Listens(a) || Listens(b);
+    if (!listened && Dormant(a) && Dormant(b)) {
+        // Nothing on either side moved in this step, so Bullet left the manifold as it was, and the answer
+        // is the one of the last step.
+        reporter_.Keep(ContactReporter::KeyOf(a.id, b.id), a.serial, b.serial, trigger);
+        return;
+    }
+    ContactReporter::Touch* touch = nullptr;
+    const int count = m.getNumContacts();
+    for (int j = 0; j < count; ++j) {
+        const btManifoldPoint& pt = m.getContactPoint(j);
+        if (!Counts(pt, trigger)) continue;
+        if (!touch) touch = &AddTouch(a, b, trigger, listened);
+        // Triggers carry no contact points, and nobody reads those of a pair nobody hears.
+        if (trigger || !listened) break;
+        AddPoint(pt, swapped, *touch);
+    }
+}
+
+void PhysicsWorld::AddPoint(const btManifoldPoint& pt, bool swapped, ContactReporter::Touch& touch) {
+    const btVector3 normal = swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+    points_.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), FromBt(normal),
+                       pt.getDistance(), pt.getAppliedImpulse()});
+    ++touch.pointCount;
+}
+
 void PhysicsWorld::GatherContacts() {
     touches_.clear();
     points_.clear();
@@ -57,8 +134,16 @@ void PhysicsWorld::GatherContacts() {
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int count = m->getNumContacts();
+        if (count == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // Most objects stand for one collider: every point of the manifold is then the same pair.
+        ColliderSlot* single0 = SingleSlot(o0);
+        ColliderSlot* single1 = SingleSlot(o1);
+        if (single0 && single1) {
+            GatherPair(*m, *single0, *single1);
+            continue;
+        }
         ContactReporter::Touch* touch = nullptr;
         ColliderSlot* s0 = nullptr;
         ColliderSlot* s1 = nullptr;
@@ -68,38 +153,17 @@ void PhysicsWorld::GatherContacts() {
             ColliderSlot* c1 = ResolveSlot(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             const bool trigger = c0->trigger || c1->trigger;
-            // A solid contact the solver pushed on counts even while still apart: it stopped the body this
-            // step, before the surfaces met.
-            if (trigger ? pt.getDistance() > kTriggerContactGap
-                        : pt.getDistance() > kCollisionContactGap && pt.getAppliedImpulse() <= 0.0f)
-                continue;
-            const bool swapped = c0->collider->GetInstanceID() > c1->collider->GetInstanceID();
+            if (!Counts(pt, trigger)) continue;
+            const bool swapped = c0->id > c1->id;
             if (!touch || c0 != s0 || c1 != s1) {
                 s0 = c0;
                 s1 = c1;
                 ColliderSlot* a = swapped ? c1 : c0;
                 ColliderSlot* b = swapped ? c0 : c1;
-                ContactReporter::Touch t;
-                t.key = ContactReporter::KeyOf(a->collider, b->collider);
-                t.serialA = a->serial;
-                t.serialB = b->serial;
-                t.trigger = trigger;
-                t.listened = Listens(*a) || Listens(*b);
-                t.a = a->collider;
-                t.b = b->collider;
-                t.bodyA = a->owner ? a->owner->body : nullptr;
-                t.bodyB = b->owner ? b->owner->body : nullptr;
-                t.velocityA = a->owner ? a->owner->contactVelocity : Vector3::zero();
-                t.velocityB = b->owner ? b->owner->contactVelocity : Vector3::zero();
-                t.firstPoint = static_cast<std::uint32_t>(points_.size());
-                touches_.push_back(t);
-                touch = &touches_.back();
+                touch = &AddTouch(*a, *b, trigger, Listens(*a) || Listens(*b));
             }
             if (trigger) continue;  // triggers carry no contact points
-            const btVector3 normal = swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-            points_.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
-                               FromBt(normal), pt.getDistance(), pt.getAppliedImpulse()});
-            ++touch->pointCount;
+            AddPoint(pt, swapped, *touch);
         }
     }
 }

@@ -30,9 +30,11 @@ namespace {
 
 // The objects whose boxes the ray crosses; the exact test follows per shape.
 struct RayCandidates : btBroadphaseRayCallback {
-    std::vector<const btCollisionObject*> objects;
+    std::vector<const btCollisionObject*>& objects;
 
-    RayCandidates(const btVector3& from, const btVector3& to) {
+    RayCandidates(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& found)
+        : objects(found) {
+        objects.clear();
         const btVector3 d = (to - from).normalized();
         for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = d[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / d[i];
         for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
@@ -74,6 +76,32 @@ bool ClipToWorld(btBroadphaseInterface& broadphase, const Vector3& origin, const
     return true;
 }
 
+// How far along the ray it enters a box (0 from inside, infinity when it misses): no shape in the box can be
+// hit nearer than that.
+float EntryDistance(const btVector3& from, const btVector3& direction, const btVector3& lo,
+                    const btVector3& hi) {
+    float enter = 0.0f;
+    float leave = BT_LARGE_FLOAT;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float o = from[axis];
+        const float d = direction[axis];
+        if (std::fabs(d) < 1e-12f) {
+            if (o < lo[axis] || o > hi[axis]) return BT_LARGE_FLOAT;
+            continue;
+        }
+        float t0 = (lo[axis] - o) / d;
+        float t1 = (hi[axis] - o) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return BT_LARGE_FLOAT;
+    }
+    return enter;
+}
+
+// A box entered this much beyond the nearest hit so far cannot hold a nearer one, rounding included.
+constexpr float kPruneSlack = 1e-3f;
+
 }  // namespace
 
 void PhysicsWorld::RayTest(const RayQuery& query, bool nearestOnly, std::vector<RaycastHit>& hits) {
@@ -83,7 +111,8 @@ void PhysicsWorld::RayTest(const RayQuery& query, bool nearestOnly, std::vector<
     if (!ClipToWorld(*broadphase_, query.origin, query.direction, length) || !(length > 0.0f)) return;
     const btVector3 from = ToBt(query.origin);
     const btVector3 direction = ToBt(query.direction);
-    RayCandidates candidates(from, from + direction * length);
+    // The list is the world's, kept between rays: a wheel casts four of them every step.
+    RayCandidates candidates(from, from + direction * length, rayCandidates_);
     broadphase_->rayTest(from, from + direction * length, candidates);
 
     auto accepts = [&](const ColliderSlot* s) {
@@ -107,6 +136,12 @@ void PhysicsWorld::RayTest(const RayQuery& query, bool nearestOnly, std::vector<
     };
     for (const btCollisionObject* o : candidates.objects) {
         if (BelongsTo(o, query.ignoreBody)) continue;
+        if (nearestOnly && !hits.empty()) {
+            const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+            if (proxy && EntryDistance(from, direction, proxy->m_aabbMin, proxy->m_aabbMax) >
+                             hits.front().distance + kPruneSlack)
+                continue;
+        }
         if (o->getUserIndex() == kColliderObject) {
             const auto* slot = static_cast<const ColliderSlot*>(o->getUserPointer());
             test(slot, *o->getCollisionShape(), o->getWorldTransform());
@@ -126,7 +161,8 @@ void PhysicsWorld::RayTest(const RayQuery& query, bool nearestOnly, std::vector<
 }
 
 bool PhysicsWorld::Raycast(const RayQuery& query, RaycastHit* hit) {
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit>& hits = nearestHit_;
+    hits.clear();
     RayTest(query, true, hits);
     if (hits.empty()) return false;
     if (hit) *hit = hits.front();

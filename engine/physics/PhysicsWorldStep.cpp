@@ -39,6 +39,9 @@ void PhysicsWorld::SyncBodySettings(BodySlot& b) {
     const bool first = !b.settingsApplied;
     b.settingsApplied = true;
 
+    b.drag = rb.drag;
+    b.angularDrag = rb.angularDrag;
+    b.maxAngularVelocity = rb.maxAngularVelocity;
     const float mass = std::isfinite(rb.mass) ? std::max(rb.mass, 1e-7f) : 1.0f;
     bool massChanged = first || mass != b.mass;
     b.mass = mass;
@@ -89,18 +92,20 @@ void PhysicsWorld::SyncBodySettings(BodySlot& b) {
     if (massChanged && !b.rebuild) UpdateMass(b);
 }
 
-void PhysicsWorld::SyncBodyPose(BodySlot& b) {
+void PhysicsWorld::SyncBodyPose(BodySlot& b, bool anyMoved) {
     Transform* t = b.transform;
-    const unsigned long long version = ChainVersion(t, nullptr);
+    const unsigned long long version = anyMoved ? ChainVersion(t, nullptr) : b.poseVersion;
     if (version != b.poseVersion) {
         // Game code moved the object (or a parent): the body jumps there and keeps its velocity.
         b.poseVersion = version;
+        t->MarkMirrored();  // a new parent is watched from now on
         const Vector3 scale = t->lossyScale();
         if (scale != b.scale) {
             b.scale = scale;
             b.scaleChanged = true;
         }
         b.SetObjectPose(t->position(), t->rotation(), true);
+        b.followersDirty = true;
         world_->updateSingleAabb(b.rigid.get());
     }
     if (b.hasMovePosition || b.hasMoveRotation) {
@@ -110,11 +115,13 @@ void PhysicsWorld::SyncBodyPose(BodySlot& b) {
         // A kinematic body sweeps there, so Bullet gives it the speed of the move for the contacts it makes.
         b.SetObjectPose(position, rotation, !b.kinematic);
         b.movedByScript = true;
+        b.followersDirty = true;
         world_->updateSingleAabb(b.rigid.get());
     }
 }
 
 void PhysicsWorld::PlaceFollowers(BodySlot& b) {
+    b.followersDirty = false;
     if (b.followers.empty()) return;
     const btTransform object = Offset(b.ObjectPosition(), b.ObjectRotation());
     for (ColliderSlot* f : b.followers) {
@@ -125,13 +132,14 @@ void PhysicsWorld::PlaceFollowers(BodySlot& b) {
 
 // ---------------------------------------------------------------- colliders
 
-void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
+void PhysicsWorld::SyncCollider(ColliderSlot& slot, bool anyMoved) {
     Collider& c = *slot.collider;
     Transform* t = slot.transform;
     BodySlot* owner = slot.owner;
     const Transform* stop = owner ? owner->transform : nullptr;
-    unsigned long long version = ChainVersion(t, stop);
+    unsigned long long version = anyMoved || !slot.attached ? ChainVersion(t, stop) : slot.chainVersion;
     const bool moved = version != slot.chainVersion;
+    if (moved) t->MarkMirrored();  // a new parent is watched from now on
 
     BodySlot* wanted = owner;
     if (!slot.attached || topologyDirty_ || moved) {
@@ -168,6 +176,7 @@ void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
         slot.relativePosition = inverse * (placed.center - ot->position());
         slot.relativeRotation = (inverse * placed.rotation).normalized();
         if (!slot.trigger) owner->rebuild = true;
+        if (slot.object) owner->followersDirty = true;
     } else if (slot.object) {
         // A static collider moved by game code.
         WakeBodiesAround(*slot.object);
@@ -187,19 +196,25 @@ void PhysicsWorld::SyncTransforms() {
     const bool refilter = revision != matrixRevision_;
     matrixRevision_ = revision;
 
+    // When no transform changed since the last sync but those the physics wrote itself, no chain of parents
+    // needs walking: every pose is as Bullet has it.
+    const bool anyMoved = topologyDirty_ || Transform::mirroredChangeCount() != mirroredChanges_;
+    if (anyMoved) nestedBodies_ = false;
     for (auto& b : bodies_) {
         SyncBodySettings(*b);
-        SyncBodyPose(*b);
+        SyncBodyPose(*b, anyMoved);
+        if (anyMoved && !nestedBodies_) nestedBodies_ = HasBodyAbove(*b);
     }
     // Indexing, not iterators: attaching never adds or removes slots, but keep the loop plain.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], anyMoved);
     topologyDirty_ = false;
     for (auto& b : bodies_) {
         b->scaleChanged = false;
         if (b->rebuild) Rebuild(*b);
         if (b->readd || refilter) Readd(*b);
-        PlaceFollowers(*b);
+        if (b->followersDirty) PlaceFollowers(*b);
     }
+    mirroredChanges_ = Transform::mirroredChangeCount();
     if (refilter)
         for (auto& c : colliders_)
             if (c->object && !c->owner) ReaddObject(*c);
@@ -244,15 +259,27 @@ void PhysicsWorld::SimulateWheels(float dt) {
     }
 }
 
+bool PhysicsWorld::HasBodyAbove(const BodySlot& b) const {
+    for (const Transform* t = b.transform->parent(); t; t = t->parent()) {
+        const Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+        if (rb && rb->slot_) return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::WriteBack() {
+    const bool nothingElseMoved = Transform::mirroredChangeCount() == mirroredChanges_;
     for (auto& b : bodies_) {
         const bool simulated = !b->kinematic && (b->wasAwake || b->rigid->isActive());
+        if (simulated) PlaceFollowers(*b);
         if (!simulated && !(b->kinematic && b->movedByScript)) continue;
         b->movedByScript = false;
         Transform* t = b->transform;
         t->SetPositionAndRotation(b->ObjectPosition(), b->ObjectRotation());
         b->poseVersion = ChainVersion(t, nullptr);
     }
+    // The poses written are Bullet's own; only a body below another one has a parent that moved under it.
+    if (nothingElseMoved && !nestedBodies_) mirroredChanges_ = Transform::mirroredChangeCount();
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -266,9 +293,8 @@ void PhysicsWorld::Step(float dt) {
         b->wasAwake = rigid.isActive();
         if (b->kinematic) continue;
         // Damping as a share of the velocity per step, so that a drag of 1 / step stops a body dead.
-        const Rigidbody& rb = *b->body;
-        const float linear = std::clamp(1.0f - std::max(rb.drag, 0.0f) * dt, 0.0f, 1.0f);
-        const float angular = std::clamp(1.0f - std::max(rb.angularDrag, 0.0f) * dt, 0.0f, 1.0f);
+        const float linear = std::clamp(1.0f - std::max(b->drag, 0.0f) * dt, 0.0f, 1.0f);
+        const float angular = std::clamp(1.0f - std::max(b->angularDrag, 0.0f) * dt, 0.0f, 1.0f);
         if (linear < 1.0f) rigid.setLinearVelocity(rigid.getLinearVelocity() * linear);
         if (angular < 1.0f) rigid.setAngularVelocity(rigid.getAngularVelocity() * angular);
         b->contactVelocity = FromBt(rigid.getLinearVelocity());
@@ -282,13 +308,11 @@ void PhysicsWorld::Step(float dt) {
             b->contactVelocity = FromBt(rigid.getLinearVelocity());
             continue;
         }
-        const float limit = std::max(b->body->maxAngularVelocity, 0.0f);
+        const float limit = std::max(b->maxAngularVelocity, 0.0f);
         const btVector3 w = rigid.getAngularVelocity();
         if (w.length2() > limit * limit) rigid.setAngularVelocity(w * (limit / w.length()));
     }
     WriteBack();
-    for (auto& b : bodies_) PlaceFollowers(*b);
-    ++stepCount_;
     GatherContacts();
     reporter_.Report(touches_, points_);
     stepping_ = false;

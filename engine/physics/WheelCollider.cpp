@@ -55,7 +55,11 @@ Vector3 WheelCollider::Down() const {
 }
 
 Quaternion WheelCollider::SteeredRotation() const {
-    return transform()->rotation() * Quaternion::AngleAxis(steerAngle, Vector3::up());
+    if (steerAngle != steerTurnAngle_) {
+        steerTurnAngle_ = steerAngle;
+        steerTurn_ = Quaternion::AngleAxis(steerAngle, Vector3::up());
+    }
+    return transform()->rotation() * steerTurn_;
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
@@ -85,7 +89,8 @@ void WheelCollider::Probe(PhysicsWorld& world, BodySlot* body) {
     if (!isActiveAndEnabled() || length <= 0.0f) return;
     PhysicsWorld::RayQuery query;
     query.origin = Top();
-    query.direction = Down();
+    probeDown_ = Down();
+    query.direction = probeDown_;
     query.maxDistance = length;
     query.layerMask = Physics::GetLayerCollisionMask(gameObject()->layer);
     query.hitTriggers = false;
@@ -124,7 +129,7 @@ void WheelCollider::ApplyForces(float dt, BodySlot* body, int wheelsOnBody, int 
         if (asleep && motorTorque != 0.0f) body->WakeUp();
 
         // Suspension: holds the carried mass at the target point of the travel, springs around it, damps.
-        const Vector3 up = -Down();
+        const Vector3 up = -probeDown_;
         const float x = compression_;
         const float speed = hadGround_ && dt > 0.0f ? (x - lastCompression_) / dt : 0.0f;
         lastCompression_ = x;

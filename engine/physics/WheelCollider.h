@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/JointSpring.h"
 #include "engine/physics/WheelFrictionCurve.h"
@@ -70,6 +72,10 @@ private:
     float spinSpeed_ = 0.0f;  // radians per second
     float spinAngle_ = 0.0f;  // degrees
     float sprungMass_ = 0.0f;
+    Vector3 probeDown_;  // the direction of this step's probe, which the forces that follow use again
+    // The turn of the steering angle, remade only when the angle changes (a sine and cosine each time).
+    mutable float steerTurnAngle_ = std::numeric_limits<float>::quiet_NaN();
+    mutable Quaternion steerTurn_;
 };
 
 }  // namespace engine

@@ -125,6 +125,8 @@ TEST(FactoryScene, DrivingIntoTheBayOfLevel1WinsIt) {
     PlayerPrefs::SetInt(Keys::DIFFICULTYLevel, 0);
     parking::GameManager* manager = LoadFactory(world);
     ASSERT_NE(manager, nullptr);
+    // The first manager is freed by the reload below and its address may be reused: compare ids.
+    const int managerId = manager->GetInstanceID();
     world.RunSeconds(2.0f);  // the car settles on its wheels; the judge finds its collider
     auto* judge = manager->targetCar->GetComponent<parking::CarCollisions>();
 
@@ -153,7 +155,7 @@ TEST(FactoryScene, DrivingIntoTheBayOfLevel1WinsIt) {
     world.Frame();
     parking::GameManager* next = parking::GameManager::Instance.get();
     ASSERT_NE(next, nullptr);
-    ASSERT_NE(next, manager);
+    ASSERT_NE(next->GetInstanceID(), managerId);
     world.Frame();
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::selected_level), 2);
     EXPECT_EQ(Find("LevelText")->GetComponent<Text>()->text, "LEVEL 02");
