@@ -1,13 +1,13 @@
 #include "app/Extensions.h"
 
-#include "app/ClockActions.h"
 #include "app/AudioChecks.h"
+#include "app/ClockActions.h"
 #include "app/CommandLine.h"
 #include "app/CrossPromotionActions.h"
 #include "app/CultureFlag.h"
 #include "app/DriveActions.h"
-#include "app/TouchActions.h"
 #include "app/FeedFlag.h"
+#include "app/TouchActions.h"
 #include "content/services/ServiceFlags.h"
 #include "sdk/purchase/StoreFlag.h"
 

@@ -1,11 +1,11 @@
 #include "content/Content.h"
 
+#include "content/classic/ClassicGarageContent.h"
+#include "content/classic/ClassicScenes.h"
+#include "content/freeroam/FreeModeScene.h"
 #include "content/frontend/MenuSceneContent.h"
 #include "content/frontend/PrivacySceneContent.h"
 #include "content/frontend/SplashSceneContent.h"
-#include "content/classic/ClassicGarageContent.h"
-#include "content/freeroam/FreeModeScene.h"
-#include "content/classic/ClassicScenes.h"
 #include "content/parking/GameplayFactoryScene.h"
 #include "content/parkingjam/ParkingJamScene.h"
 #include "engine/SceneManager.h"
@@ -20,7 +20,8 @@ void RegisterScenes() {
     engine::SceneManager::AddToBuild(kMenuSceneName, BuildMenuScene);
     engine::SceneManager::AddToBuild("Gameplay_Factory", BuildGameplayFactory);
     engine::SceneManager::AddToBuild(kFreeModeSceneName, BuildFreeModeScene);
-    engine::SceneManager::AddToBuild(kParkingJamSceneName, [](engine::Scene& scene) { BuildParkingJamScene(scene); });
+    engine::SceneManager::AddToBuild(kParkingJamSceneName,
+                                     [](engine::Scene& scene) { BuildParkingJamScene(scene); });
     RegisterClassicGarageContent();
     RegisterClassicScenes();
 }

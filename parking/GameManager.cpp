@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Keys.h"
+#include "common/Progress.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -20,7 +21,6 @@
 #include "services/AdPurchaseStatus.h"
 #include "services/AdsManager.h"
 #include "services/Logging.h"
-#include "common/Progress.h"
 
 namespace parking {
 
@@ -36,7 +36,6 @@ const int kLastUnlockableLevel = 28;  // winning it opens level 29, the last tha
 const int kAllLevelsUnlocked = 29;
 const int kGarageCars = 6;
 const int kExtraChanceHits = 5;
-
 
 void Show(engine::GameObject* object, bool value) {
     if (engine::IsAlive(object)) object->SetActive(value);

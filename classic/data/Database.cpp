@@ -13,8 +13,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/QualitySettings.h"
 
 namespace classic {
 

@@ -114,7 +114,8 @@ private:
     void ShowVehiclePrice(int index);
     // The controls of an owned vehicle: select, no price, paints only where the model takes them.
     void ShowOwnedVehicleControls();
-    // The controls of a vehicle on sale: its price, no select, no paints (paints are sold for owned vehicles only).
+    // The controls of a vehicle on sale: its price, no select, no paints (paints are sold for owned vehicles
+    // only).
     void ShowVehicleOnSaleControls(int index);
     void ShowPriceBox(bool shown);
     bool ModelTakesMaterials() const;
