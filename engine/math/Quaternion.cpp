@@ -173,12 +173,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Quaternion::Normalize(const Quaternion& q) {
-    const float length = std::sqrt(Dot(q, q));
-    if (length < 1e-6f) return identity();
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
-}
-
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     Quaternion q = normalized();
     if (q.w < -1.0f || q.w > 1.0f) q.w = std::clamp(q.w, -1.0f, 1.0f);

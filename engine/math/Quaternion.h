@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -46,7 +47,11 @@ struct Quaternion {
     /// Turns from towards to by at most maxDegreesDelta.
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
     /// q scaled to unit length (identity when it is nearly zero).
-    static Quaternion Normalize(const Quaternion& q);
+    static Quaternion Normalize(const Quaternion& q) {
+        const float length = std::sqrt(Dot(q, q));
+        if (length < 1e-6f) return identity();
+        return {q.x / length, q.y / length, q.z / length, q.w / length};
+    }
     Quaternion normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
     /// The angle in degrees (0..360) and the unit axis of this rotation; axis (1, 0, 0) for no rotation.

@@ -128,6 +128,11 @@ private:
     std::vector<ContactReporter::Point> points_;
     std::vector<const btCollisionObject*> rayCandidates_;  // scratch of RayTest
     std::vector<RaycastHit> nearestHit_;                   // scratch of Raycast
+    struct Mount {
+        WheelCollider* wheel;
+        BodySlot* body;
+    };
+    std::vector<Mount> mounts_;  // scratch of SimulateWheels
 
     unsigned nextSerial_ = 1;
     bool topologyDirty_ = true;

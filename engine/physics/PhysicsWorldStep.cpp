@@ -236,12 +236,8 @@ void PhysicsWorld::ApplyConstantForces() {
 
 void PhysicsWorld::SimulateWheels(float dt) {
     if (wheels_.empty()) return;
-    struct Mount {
-        WheelCollider* wheel;
-        BodySlot* body;
-    };
-    std::vector<Mount> mounts;
-    mounts.reserve(wheels_.size());
+    std::vector<Mount>& mounts = mounts_;  // kept between steps: a car's wheels run every step
+    mounts.clear();
     for (WheelCollider* w : wheels_) {
         Rigidbody* rb = w->attachedRigidbody();
         mounts.push_back({w, rb ? rb->slot_ : nullptr});
