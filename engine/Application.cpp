@@ -30,7 +30,9 @@ void Application::OpenSettings(const std::string& screen) {
     Transcript::Write("url", "settings:" + screen);
 }
 
-void Application::Quit() { isQuitting = true; }
+void Application::Quit() {
+    isQuitting = true;
+}
 
 void Application::Reset() {
     version = "1.0";

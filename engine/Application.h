@@ -14,8 +14,8 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 /// Facts and facilities of the running application and its device.
 class Application {
 public:
-    static std::string version;          ///< the app's version text
-    static std::string identifier;       ///< the app's package identifier
+    static std::string version;     ///< the app's version text
+    static std::string identifier;  ///< the app's package identifier
     static std::string productName;
     static std::filesystem::path persistentDataPath;  ///< the data folder (the store lives here)
     static NetworkReachability internetReachability;
@@ -23,8 +23,8 @@ public:
     static bool isFocused;
     static bool isQuitting;
     static int targetFrameRate;
-    static int systemMemorySize;         ///< device memory in MB
-    static std::vector<std::string> openedUrls;  ///< every OpenURL, in order
+    static int systemMemorySize;                     ///< device memory in MB
+    static std::vector<std::string> openedUrls;      ///< every OpenURL, in order
     static std::vector<std::string> openedSettings;  ///< every system settings screen opened (e.g. "wifi")
 
     /// Opens a link in the browser or store (recorded and printed).

@@ -18,5 +18,4 @@ void Behaviour::SetEnabled(bool value) {
         Engine::Get().AddPendingActivation(go);
 }
 
-
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::GetName() const {
     static const std::string none;
@@ -16,6 +18,8 @@ const std::string& Component::tag() const {
     return gameObject_ ? gameObject_->tag : none;
 }
 
-bool Component::CompareTag(const std::string& value) const { return gameObject_ && gameObject_->tag == value; }
+bool Component::CompareTag(const std::string& value) const {
+    return gameObject_ && gameObject_->tag == value;
+}
 
 }  // namespace engine

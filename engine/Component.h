@@ -56,9 +56,9 @@ private:
     Behaviour* asBehaviour_ = nullptr;
     MonoBehaviour* asMonoBehaviour_ = nullptr;
     bool hierarchyActive_ = false;  // the object's activeInHierarchy, kept here so behaviours need not ask it
-    bool awakened_ = false;        // first activation done
-    bool enableNotified_ = false;  // enable sent and no disable since
-    bool destroying_ = false;      // its end callbacks are running: a nested destroy must not send them again
+    bool awakened_ = false;         // first activation done
+    bool enableNotified_ = false;   // enable sent and no disable since
+    bool destroying_ = false;  // its end callbacks are running: a nested destroy must not send them again
 };
 
 }  // namespace engine

@@ -30,7 +30,9 @@ void Debug::LogWarning(const std::string& message) {
 void Debug::LogError(const std::string& message) {
     if (logEnabled) Write(LogType::Error, message);
 }
-void Debug::LogException(const std::string& message) { Write(LogType::Exception, message); }
+void Debug::LogException(const std::string& message) {
+    Write(LogType::Exception, message);
+}
 
 int Debug::AddListener(Listener listener) {
     auto& s = State();
@@ -52,7 +54,9 @@ void Debug::StartCapture() {
     s.capturing = true;
 }
 
-const std::vector<Debug::Entry>& Debug::Captured() { return State().captured; }
+const std::vector<Debug::Entry>& Debug::Captured() {
+    return State().captured;
+}
 
 bool Debug::CapturedContains(const std::string& text) {
     auto& s = State();

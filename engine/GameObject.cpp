@@ -22,7 +22,9 @@ GameObject* GameObject::Parent() const {
     return p ? p->gameObject() : nullptr;
 }
 
-bool GameObject::activationDeferred() const { return Engine::Get().deferringActivation(); }
+bool GameObject::activationDeferred() const {
+    return Engine::Get().deferringActivation();
+}
 
 std::vector<Component*> GameObject::AllComponents() const {
     std::vector<Component*> all;

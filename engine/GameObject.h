@@ -87,7 +87,8 @@ public:
     /// Every attached component, in the order they were added.
     std::vector<Component*> AllComponents() const;
 
-    /// Calls the named operation on every behaviour of this active object that has it (one warning when none has).
+    /// Calls the named operation on every behaviour of this active object that has it (one warning when none
+    /// has).
     void SendMessage(const std::string& method, const Arg& arg = {}, bool requireReceiver = true);
 
     /// The first active object of that name in any loaded scene; a name with '/' is a path from a scene root.
@@ -138,7 +139,8 @@ private:
     ComponentIndex index_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool destroying_ = false;  // DestroyNow is under way: callbacks that destroy it (or its parent) again return
+    bool destroying_ =
+        false;  // DestroyNow is under way: callbacks that destroy it (or its parent) again return
 };
 
 }  // namespace engine

@@ -64,6 +64,8 @@ void MainThreadQueue::Clear() {
     q.work.clear();
 }
 
-bool MainThreadQueue::IsMainThread() { return std::this_thread::get_id() == Q().mainThread; }
+bool MainThreadQueue::IsMainThread() {
+    return std::this_thread::get_id() == Q().mainThread;
+}
 
 }  // namespace engine

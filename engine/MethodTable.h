@@ -59,8 +59,8 @@ public:
 
     /// Adds an operation without argument.
     void Add(const std::string& name, void (T::*method)()) {
-        entries_[name] = {[method](MonoBehaviour& target, const Arg&) { (static_cast<T&>(target).*method)(); },
-                          false};
+        entries_[name] = {
+            [method](MonoBehaviour& target, const Arg&) { (static_cast<T&>(target).*method)(); }, false};
     }
     /// Adds an operation with one argument (int, float, bool or text).
     template <class P>
@@ -71,9 +71,11 @@ public:
                           true};
     }
     /// Adds an operation given as any callable taking the object.
-    void AddCall(const std::string& name, std::function<void(T&, const Arg&)> call, bool takesArgument = false) {
-        entries_[name] = {[call](MonoBehaviour& target, const Arg& arg) { call(static_cast<T&>(target), arg); },
-                          takesArgument};
+    void AddCall(const std::string& name, std::function<void(T&, const Arg&)> call,
+                 bool takesArgument = false) {
+        entries_[name] = {
+            [call](MonoBehaviour& target, const Arg& arg) { call(static_cast<T&>(target), arg); },
+            takesArgument};
     }
     /// Takes over every operation of a base class's table (a subclass's own entries then override them).
     template <class Base>
@@ -105,4 +107,6 @@ public:                                                                \
     const ::engine::MethodTableBase* GetMethodTable() const override { \
         return &::engine::MethodTable<Class>::Get();                   \
     }                                                                  \
-    const char* ClassName() const override { return kClassName; }
+    const char* ClassName() const override {                           \
+        return kClassName;                                             \
+    }

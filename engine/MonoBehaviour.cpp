@@ -33,10 +33,18 @@ void MonoBehaviour::InvokeRepeating(const std::string& method, float first, floa
     Engine::Get().ScheduleInvoke(this, method, first, period);
 }
 
-void MonoBehaviour::CancelInvoke(const std::string& method) { Engine::Get().CancelInvokes(this, &method); }
-void MonoBehaviour::CancelInvoke() { Engine::Get().CancelInvokes(this, nullptr); }
-bool MonoBehaviour::IsInvoking(const std::string& method) const { return Engine::Get().HasInvokes(this, &method); }
-bool MonoBehaviour::IsInvoking() const { return Engine::Get().HasInvokes(this, nullptr); }
+void MonoBehaviour::CancelInvoke(const std::string& method) {
+    Engine::Get().CancelInvokes(this, &method);
+}
+void MonoBehaviour::CancelInvoke() {
+    Engine::Get().CancelInvokes(this, nullptr);
+}
+bool MonoBehaviour::IsInvoking(const std::string& method) const {
+    return Engine::Get().HasInvokes(this, &method);
+}
+bool MonoBehaviour::IsInvoking() const {
+    return Engine::Get().HasInvokes(this, nullptr);
+}
 
 Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
     if (IsDestroyed() || !gameObject()->activeInHierarchy()) {
@@ -47,10 +55,16 @@ Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
     return Engine::Get().StartRoutine(this, std::move(routine));
 }
 
-void MonoBehaviour::StopCoroutine(Coroutine coroutine) { Engine::Get().StopRoutine(this, coroutine.id); }
-void MonoBehaviour::StopAllCoroutines() { Engine::Get().StopRoutines(this); }
+void MonoBehaviour::StopCoroutine(Coroutine coroutine) {
+    Engine::Get().StopRoutine(this, coroutine.id);
+}
+void MonoBehaviour::StopAllCoroutines() {
+    Engine::Get().StopRoutines(this);
+}
 
-void MonoBehaviour::OnComponentAwake() { Engine::Get().RegisterBehaviour(this); }
+void MonoBehaviour::OnComponentAwake() {
+    Engine::Get().RegisterBehaviour(this);
+}
 
 void MonoBehaviour::OnComponentDestroy() {
     Engine::Get().StopRoutines(this);

@@ -11,9 +11,13 @@ namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : life_(std::make_shared<ObjectLife>()), instanceId_(nextInstanceId++) { life_->object = this; }
+Object::Object() : life_(std::make_shared<ObjectLife>()), instanceId_(nextInstanceId++) {
+    life_->object = this;
+}
 
-Object::~Object() { life_->object = nullptr; }
+Object::~Object() {
+    life_->object = nullptr;
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (!IsAlive(object)) return;

@@ -53,6 +53,8 @@ private:
 };
 
 /// True when the pointer is set and its object is not destroyed.
-inline bool IsAlive(const Object* object) { return object != nullptr && !object->IsDestroyed(); }
+inline bool IsAlive(const Object* object) {
+    return object != nullptr && !object->IsDestroyed();
+}
 
 }  // namespace engine

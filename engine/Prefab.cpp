@@ -7,7 +7,9 @@
 
 namespace engine {
 
-GameObject* Prefab::Instantiate(Transform* parent) const { return Make(parent, nullptr, nullptr); }
+GameObject* Prefab::Instantiate(Transform* parent) const {
+    return Make(parent, nullptr, nullptr);
+}
 
 GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) const {
@@ -23,7 +25,8 @@ GameObject* Prefab::Make(Transform* parent, const Vector3* position, const Quate
     if (!scene) scene = &SceneManager::CreateScene("Untitled");
     Engine& engine = Engine::Get();
     engine.BeginDeferredActivation();
-    GameObject& root = scene->CreateObject(name_ + "(Clone)", parent && IsAlive(parent) ? parent->gameObject() : nullptr);
+    GameObject& root =
+        scene->CreateObject(name_ + "(Clone)", parent && IsAlive(parent) ? parent->gameObject() : nullptr);
     try {
         build_(root);
     } catch (const std::exception& e) {

@@ -18,14 +18,16 @@ public:
     using Build = std::function<void(GameObject& root)>;
 
     Prefab() = default;
-    Prefab(std::string templateName, Build build) : name_(std::move(templateName)), build_(std::move(build)) {}
+    Prefab(std::string templateName, Build build)
+        : name_(std::move(templateName)), build_(std::move(build)) {}
 
     const std::string& name() const { return name_; }
     bool valid() const { return static_cast<bool>(build_); }
 
     /// Makes an instance named "<name>(Clone)" below `parent` (or at the root of the active scene).
     GameObject* Instantiate(Transform* parent = nullptr) const;
-    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) const;
+    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr) const;
 
 private:
     GameObject* Make(Transform* parent, const Vector3* position, const Quaternion* rotation) const;

@@ -11,13 +11,17 @@ std::map<std::string, Prefab>& Templates() {
 }
 }  // namespace
 
-void Resources::Register(const Prefab& prefab) { Templates()[prefab.name()] = prefab; }
+void Resources::Register(const Prefab& prefab) {
+    Templates()[prefab.name()] = prefab;
+}
 
 const Prefab* Resources::Load(const std::string& name) {
     auto it = Templates().find(name);
     return it == Templates().end() ? nullptr : &it->second;
 }
 
-void Resources::Clear() { Templates().clear(); }
+void Resources::Clear() {
+    Templates().clear();
+}
 
 }  // namespace engine

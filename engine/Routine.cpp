@@ -5,8 +5,12 @@
 namespace engine {
 
 namespace detail {
-double ScaledNow() { return Time::time; }
-double UnscaledNow() { return Time::realtimeSinceStartup; }
+double ScaledNow() {
+    return Time::time;
+}
+double UnscaledNow() {
+    return Time::realtimeSinceStartup;
+}
 }  // namespace detail
 
 bool Routine::await_suspend(Handle caller) {

@@ -39,9 +39,8 @@ struct Custom {
 struct Child {};  ///< a nested routine runs; the parent resumes when it ends
 }  // namespace wait
 
-using WaitState =
-    std::variant<wait::NextFrame, wait::Seconds, wait::Realtime, wait::EndOfFrame, wait::FixedUpdate, wait::Until,
-                 wait::Custom, wait::Child>;
+using WaitState = std::variant<wait::NextFrame, wait::Seconds, wait::Realtime, wait::EndOfFrame,
+                               wait::FixedUpdate, wait::Until, wait::Custom, wait::Child>;
 
 /// A routine: a coroutine that a behaviour starts with StartCoroutine and the engine resumes in later frames.
 class Routine {
@@ -52,7 +51,9 @@ public:
         std::coroutine_handle<promise_type> parent;
         std::coroutine_handle<promise_type> child;  // owned while it runs
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -103,7 +104,9 @@ namespace detail {
 template <class Derived>
 struct WaitAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) { handle.promise().wait = static_cast<Derived*>(this)->State(); }
+    void await_suspend(Routine::Handle handle) {
+        handle.promise().wait = static_cast<Derived*>(this)->State();
+    }
     void await_resume() const noexcept {}
 };
 double ScaledNow();

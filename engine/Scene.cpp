@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string sceneName, int sceneBuildIndex) : name_(std::move(sceneName)), buildIndex_(sceneBuildIndex) {}
+Scene::Scene(std::string sceneName, int sceneBuildIndex)
+    : name_(std::move(sceneName)), buildIndex_(sceneBuildIndex) {}
 
 Scene::~Scene() {
     if (loaded_) Unload();
@@ -47,7 +48,8 @@ void Scene::MoveObjectTo(GameObject* object, Scene* target) {
         return true;
     });
     for (GameObject* go : subtree) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
+        auto it =
+            std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
         if (it == objects_.end()) continue;
         target->objects_.push_back(std::move(*it));
         objects_.erase(it);
@@ -56,7 +58,8 @@ void Scene::MoveObjectTo(GameObject* object, Scene* target) {
 }
 
 void Scene::Bury(GameObject* object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& p) { return p.get() == object; });
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [object](const auto& p) { return p.get() == object; });
     if (it == objects_.end()) return;
     graveyard_.push_back(std::move(*it));
     objects_.erase(it);

@@ -99,8 +99,12 @@ Event<const std::string&> SceneManager::sceneUnloaded;
 void SceneManager::AddToBuild(const std::string& name, Builder builder) {
     S().build.push_back({name, std::move(builder)});
 }
-void SceneManager::ClearBuild() { S().build.clear(); }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().build.size()); }
+void SceneManager::ClearBuild() {
+    S().build.clear();
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(S().build.size());
+}
 
 int SceneManager::BuildIndexOf(const std::string& name) {
     const auto& build = S().build;
@@ -182,7 +186,9 @@ void SceneManager::ApplyPendingLoads() {
     }
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneManager::GetActiveScene() {
+    return S().active;
+}
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
     SceneState& s = S();

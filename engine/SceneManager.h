@@ -27,7 +27,8 @@ public:
     /// The scene name at a build index, or "".
     static std::string NameOfBuildIndex(int index);
 
-    /// Replaces the loaded scenes with this one at the start of the next frame; the last request of a frame wins.
+    /// Replaces the loaded scenes with this one at the start of the next frame; the last request of a frame
+    /// wins.
     static void LoadScene(const std::string& name);
     static void LoadScene(int buildIndex);
     /// Loads over several frames; progress holds at 0.9 while allowSceneActivation is false.

@@ -18,6 +18,6 @@ public:
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 /// Registers, at namespace scope in a .cpp, the assignment that puts a static back to its start value.
-#define ENGINE_RESET_STATIC(variable, value) \
+#define ENGINE_RESET_STATIC(variable, value)                        \
     static const bool ENGINE_CONCAT(engineStaticReset_, __LINE__) = \
         ::engine::Statics::Register([] { variable = value; })

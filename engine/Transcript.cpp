@@ -22,7 +22,9 @@ TranscriptState& T() {
 }
 }  // namespace
 
-std::string Transcript::Line::Text() const { return fmt::format("{:.2f} {} {}", time, kind, detail); }
+std::string Transcript::Line::Text() const {
+    return fmt::format("{:.2f} {} {}", time, kind, detail);
+}
 
 void Transcript::Write(const std::string& kind, const std::string& detail) {
     // A line written from another thread is handed to the main thread, where every listener runs.
@@ -47,8 +49,12 @@ void Transcript::RemoveListener(int id) {
     std::erase_if(T().listeners, [id](const auto& e) { return e.first == id; });
 }
 
-void Transcript::StartCapture() { T().capturing = true; }
-const std::vector<Transcript::Line>& Transcript::Captured() { return T().lines; }
+void Transcript::StartCapture() {
+    T().capturing = true;
+}
+const std::vector<Transcript::Line>& Transcript::Captured() {
+    return T().lines;
+}
 
 bool Transcript::Contains(const std::string& kind, const std::string& detail, bool prefix) {
     for (const auto& line : T().lines) {

@@ -1,8 +1,8 @@
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -163,8 +163,8 @@ int Mathf::RoundToInt(float value) {
     return SaturatedInt(Round(value));
 }
 int Mathf::ClampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 int Mathf::FloorToInt(float value) {
     return SaturatedInt(std::floor(value));

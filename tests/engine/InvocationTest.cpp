@@ -31,7 +31,9 @@ public:
     int fired = 0;
     void Fire() { fired += 10; }
 };
-void Echo::Methods(MethodTable<Echo>& m) { m.Add("Fire", &Echo::Fire); }
+void Echo::Methods(MethodTable<Echo>& m) {
+    m.Add("Fire", &Echo::Fire);
+}
 
 struct InvokeCase {
     const char* name;
@@ -49,10 +51,12 @@ TEST(Invocation, FiresInScaledTimeWhateverTheObjectsState) {
         {"hidden object still fires", [](Counter& c) { c.gameObject()->SetActive(false); }, 1.1f, 1},
         {"disabled component still fires", [](Counter& c) { c.SetEnabled(false); }, 1.1f, 1},
         {"destroyed component does not", [](Counter& c) { Object::Destroy(&c); }, 1.1f, 0},
-        {"cancel by name cancels every call of it", [](Counter& c) {
+        {"cancel by name cancels every call of it",
+         [](Counter& c) {
              c.Invoke("Fire", 0.5f);
              c.CancelInvoke("Fire");
-         }, 2.0f, 0},
+         },
+         2.0f, 0},
         {"several calls of one name coexist", [](Counter& c) { c.Invoke("Fire", 0.2f); }, 1.1f, 2},
     };
     for (const auto& tc : cases) {
@@ -61,7 +65,8 @@ TEST(Invocation, FiresInScaledTimeWhateverTheObjectsState) {
         counter->Invoke("Fire", 1.0f);
         tc.during(*counter);
         world.RunSeconds(tc.seconds);
-        Counter* alive = FindObjectsOfType<Counter>(true).empty() ? nullptr : FindObjectsOfType<Counter>(true)[0];
+        Counter* alive =
+            FindObjectsOfType<Counter>(true).empty() ? nullptr : FindObjectsOfType<Counter>(true)[0];
         EXPECT_EQ(alive ? alive->fired : 0, tc.expected) << tc.name;
     }
 }

@@ -126,7 +126,8 @@ TEST(Routines, NestedRoutineResumesItsCallerAndExceptionsAreLogged) {
     EXPECT_TRUE(TestWorld::Logged("routine failed"));
 }
 
-// A wait condition is game code too: it may hide, stop or destroy its routine's owner while the engine polls it.
+// A wait condition is game code too: it may hide, stop or destroy its routine's owner while the engine polls
+// it.
 TEST(Routines, WaitConditionThatEndsItsOwnRoutineIsSafe) {
     struct Case {
         const char* name;

@@ -49,12 +49,9 @@ TEST(Raycast, SpheresAndCapsulesAreHitExactly) {
     };
     // A sphere of radius 1 at z = 5 and a capsule of radius 0.5 and height 4 standing at z = 5, x = 10.
     const Case cases[] = {
-        {"sphere centre", {0, 0, 0}, 4.0f},
-        {"sphere off centre", {0, 0.6f, 0}, 5.0f - 0.8f},
-        {"sphere missed", {0, 1.1f, 0}, -1.0f},
-        {"capsule side", {10, 1.0f, 0}, 4.5f},
-        {"capsule cap", {10, 1.8f, 0}, 5.0f - 0.4f},
-        {"capsule above", {10, 2.1f, 0}, -1.0f},
+        {"sphere centre", {0, 0, 0}, 4.0f},          {"sphere off centre", {0, 0.6f, 0}, 5.0f - 0.8f},
+        {"sphere missed", {0, 1.1f, 0}, -1.0f},      {"capsule side", {10, 1.0f, 0}, 4.5f},
+        {"capsule cap", {10, 1.8f, 0}, 5.0f - 0.4f}, {"capsule above", {10, 2.1f, 0}, -1.0f},
         {"inside the capsule", {10, 0, 5}, -1.0f},
     };
     TestWorld world;

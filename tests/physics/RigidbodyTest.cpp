@@ -253,8 +253,9 @@ TEST(Rigidbody, TheSameSceneRunsTheSameEveryTime) {
         MakeFloor(world);
         std::vector<GameObject*> boxes;
         for (int i = 0; i < 12; ++i) {
-            auto& box = MakeBox(world, "Box" + std::to_string(i), Kind::Dynamic,
-                                {(i % 3) * 0.7f, 1.0f + i * 1.1f, (i % 2) * 0.4f}, false, Vector3::one(), true);
+            auto& box =
+                MakeBox(world, "Box" + std::to_string(i), Kind::Dynamic,
+                        {(i % 3) * 0.7f, 1.0f + i * 1.1f, (i % 2) * 0.4f}, false, Vector3::one(), true);
             box.transform()->SetEulerAngles({i * 13.0f, i * 29.0f, 0});
             boxes.push_back(&box);
         }

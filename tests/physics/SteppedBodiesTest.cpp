@@ -40,9 +40,9 @@ TEST(SteppedBodies, ReportEntersWithBodiesStaticsAndTriggersWithoutPushing) {
         TestWorld world;
         std::vector<std::string> log;
         GameObject& car = SteppedBox(world, "Car", {0.0f, 0.5f, 0.0f});
-        GameObject& other = c.kind == Kind::Dynamic
-                                ? SteppedBox(world, "Other", {0.0f, 0.5f, 3.0f})
-                                : MakeBox(world, "Other", c.kind, {0.0f, 0.5f, 3.0f}, c.trigger, {0.8f, 0.8f, 0.8f});
+        GameObject& other = c.kind == Kind::Dynamic ? SteppedBox(world, "Other", {0.0f, 0.5f, 3.0f})
+                                                    : MakeBox(world, "Other", c.kind, {0.0f, 0.5f, 3.0f},
+                                                              c.trigger, {0.8f, 0.8f, 0.8f});
         Listen(car, log);
         Listen(other, log);
         car.AddComponent<Slider>()->step = {0.0f, 0.0f, 0.3f};
@@ -53,7 +53,8 @@ TEST(SteppedBodies, ReportEntersWithBodiesStaticsAndTriggersWithoutPushing) {
         if (c.kind == Kind::Dynamic) {
             EXPECT_EQ(Count(log, "Other>CollisionEnter:Car"), 1) << c.what;
         }
-        EXPECT_LT(Vector3::Distance(other.transform()->position(), otherStart), 1e-4f) << c.what << ": pushed";
+        EXPECT_LT(Vector3::Distance(other.transform()->position(), otherStart), 1e-4f)
+            << c.what << ": pushed";
         EXPECT_NEAR(car.transform()->position().x, 0.0f, 1e-4f) << c.what << ": the slider was pushed aside";
     }
 }

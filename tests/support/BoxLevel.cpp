@@ -28,7 +28,8 @@ BoxLevel::BoxLevel(TestWorld& world, float floorSize) {
 void BoxLevel::Lift() {
     for (std::size_t i = 0; i < falling_.size(); ++i) {
         const int n = static_cast<int>(i);
-        falling_[i]->transform()->SetPosition({20.0f + (n % 5) * 3.0f, 2.0f + (n / 5) * 1.5f, (n % 5) * 2.0f});
+        falling_[i]->transform()->SetPosition(
+            {20.0f + (n % 5) * 3.0f, 2.0f + (n / 5) * 1.5f, (n % 5) * 2.0f});
         falling_[i]->transform()->SetRotation(engine::Quaternion::Euler(n * 7.0f, n * 11.0f, 0));
         falling_[i]->GetComponent<engine::Rigidbody>()->SetVelocity(Vector3::zero());
     }

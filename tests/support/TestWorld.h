@@ -13,8 +13,8 @@
 
 namespace testing_support {
 
-/// A fresh engine for one test: scenes unloaded, statics reset, an in-memory store, log and transcript captured,
-/// and an empty active scene to build a fixture in.
+/// A fresh engine for one test: scenes unloaded, statics reset, an in-memory store, log and transcript
+/// captured, and an empty active scene to build a fixture in.
 class TestWorld {
 public:
     TestWorld();
