@@ -10,20 +10,6 @@ namespace {
 
 using namespace puzzle_test;
 
-engine::Vector2 Drag(content::Swipe swipe) {
-    switch (swipe) {
-        case content::Swipe::Up:
-            return {0.0f, 100.0f};
-        case content::Swipe::Down:
-            return {0.0f, -100.0f};
-        case content::Swipe::Left:
-            return {-100.0f, 0.0f};
-        case content::Swipe::Right:
-            return {100.0f, 0.0f};
-    }
-    return {};
-}
-
 void BM_ParkingJamLevelOneBySolution(benchmark::State& state) {
     const auto database = content::MakeParkingJamDatabase();
     PuzzleOptions options;
@@ -41,7 +27,7 @@ void BM_ParkingJamLevelOneBySolution(benchmark::State& state) {
         }
         for (const content::SolutionStep& step : solution) {
             MovableController* car = Puzzle::Car(step.car);
-            puzzle.Swipe(car, Drag(step.swipe));
+            puzzle.Swipe(car, content::SwipeDrag(step.swipe));
             // A car that drove out is hidden and back in its pool.
             if (!puzzle.RunUntil([car] { return !car->gameObject()->activeSelf(); }, 6.0f)) {
                 state.SkipWithError("a car of the solution did not drive out");

@@ -5,6 +5,20 @@
 
 namespace content {
 
+engine::Vector2 SwipeDrag(Swipe swipe, float pixels) {
+    switch (swipe) {
+        case Swipe::Up:
+            return {0.0f, pixels};
+        case Swipe::Down:
+            return {0.0f, -pixels};
+        case Swipe::Left:
+            return {-pixels, 0.0f};
+        case Swipe::Right:
+            return {pixels, 0.0f};
+    }
+    return {};
+}
+
 namespace {
 
 // Grids grow from 5 x 6 to 9 x 12; obstacles join at level 6 and the moving bollard at level 20. Every

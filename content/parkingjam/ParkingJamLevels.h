@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+
 namespace parkingjam {
 class LevelDatabase;
 class TutorialDatabase;
@@ -13,6 +15,9 @@ namespace content {
 
 /// A swipe of a recorded solution, as a finger moves on the screen.
 enum class Swipe { Up, Down, Left, Right };
+
+/// The finger's movement on the screen for a swipe of `pixels` (y up).
+engine::Vector2 SwipeDrag(Swipe swipe, float pixels = 100.0f);
 
 /// A car of a level table row: its kind (0: 1 × 2, 1: 1 × 3), anchor cell and angle.
 struct CarPlacement {

@@ -47,17 +47,10 @@ struct RayCandidates : btBroadphaseRayCallback {
     }
 };
 
-// How far the ray may go before it leaves every object of the world (and whether it meets the world at all),
-// so that an endless ray stays short enough for precise hit distances.
-bool ClipToWorld(btBroadphaseInterface& broadphase, const Vector3& origin, const Vector3& direction,
-                 float& length) {
-    btVector3 lo, hi;
-    broadphase.getBroadphaseAabb(lo, hi);
-    if (lo.x() > hi.x()) return false;
-    lo -= btVector3(1, 1, 1);
-    hi += btVector3(1, 1, 1);
-    float enter = 0.0f;
-    float leave = length;
+// Narrows the span [enter, leave] of a ray to where it is inside a box (the slab method); false when it
+// misses the box within the span.
+bool ClipToBox(const btVector3& origin, const btVector3& direction, const btVector3& lo, const btVector3& hi,
+               float& enter, float& leave) {
     for (int axis = 0; axis < 3; ++axis) {
         const float o = origin[axis];
         const float d = direction[axis];
@@ -72,6 +65,23 @@ bool ClipToWorld(btBroadphaseInterface& broadphase, const Vector3& origin, const
         leave = std::min(leave, t1);
         if (enter > leave) return false;
     }
+    return true;
+}
+
+// How far the ray may go before it leaves every object of the world (and whether it meets the world at all),
+// so that an endless ray stays short enough for precise hit distances.
+bool ClipToWorld(btBroadphaseInterface& broadphase, const Vector3& origin, const Vector3& direction,
+                 float& length) {
+    btVector3 lo, hi;
+    broadphase.getBroadphaseAabb(lo, hi);
+    if (lo.x() > hi.x()) return false;
+    lo -= btVector3(1, 1, 1);
+    hi += btVector3(1, 1, 1);
+    float enter = 0.0f;
+    float leave = length;
+    if (!ClipToBox({origin.x, origin.y, origin.z}, {direction.x, direction.y, direction.z}, lo, hi, enter,
+                   leave))
+        return false;
     length = leave;
     return true;
 }
@@ -82,21 +92,7 @@ float EntryDistance(const btVector3& from, const btVector3& direction, const btV
                     const btVector3& hi) {
     float enter = 0.0f;
     float leave = BT_LARGE_FLOAT;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float o = from[axis];
-        const float d = direction[axis];
-        if (std::fabs(d) < 1e-12f) {
-            if (o < lo[axis] || o > hi[axis]) return BT_LARGE_FLOAT;
-            continue;
-        }
-        float t0 = (lo[axis] - o) / d;
-        float t1 = (hi[axis] - o) / d;
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (enter > leave) return BT_LARGE_FLOAT;
-    }
-    return enter;
+    return ClipToBox(from, direction, lo, hi, enter, leave) ? enter : BT_LARGE_FLOAT;
 }
 
 // A box entered this much beyond the nearest hit so far cannot hold a nearer one, rounding included.

@@ -16,20 +16,6 @@ using namespace puzzle_test;
 
 namespace {
 
-Vector2 Drag(content::Swipe swipe) {
-    switch (swipe) {
-        case content::Swipe::Up:
-            return {0.0f, 100.0f};
-        case content::Swipe::Down:
-            return {0.0f, -100.0f};
-        case content::Swipe::Left:
-            return {-100.0f, 0.0f};
-        case content::Swipe::Right:
-            return {100.0f, 0.0f};
-    }
-    return {};
-}
-
 // The cells a car covers, from its placed centre and turned footprint.
 std::set<std::pair<int, int>> Cells(const parkingjam::MovableObjectData& car, int depth) {
     const parkingjam::Vector2Int size = car.movableObject->size;
@@ -98,7 +84,7 @@ TEST(ContentLevels, EveryLevelIsWonByItsRecordedSolution) {
         for (const content::SolutionStep& step : rows[id].solution) {
             MovableController* car = Puzzle::Car(step.car);
             ASSERT_NE(car, nullptr) << "level " << id + 1 << " car " << step.car;
-            puzzle->Swipe(car, Drag(step.swipe));
+            puzzle->Swipe(car, content::SwipeDrag(step.swipe));
             const bool gone = puzzle->RunUntil([&] { return Puzzle::Car(step.car) == nullptr; }, 6.0f);
             ASSERT_TRUE(gone) << "level " << id + 1 << ": car " << step.car << " did not drive out "
                               << content::SwipeWord(step.swipe);
