@@ -1,4 +1,4 @@
-// The demo from launch: privacy notice, splash, menu, parking level 1 won, home with 1000 coins.
+// The demo from launch: privacy notice, splash, menu, parking level 1 won, home with 1000 coins.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
