@@ -70,8 +70,15 @@ void Transform::SetEulerAngles(const Vector3& value) {
     SetRotation(Quaternion::Euler(value));
 }
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
-    SetPosition(p);
-    SetRotation(r);
+    // One change, not two: the physics writes every awake body back this way each step.
+    if (parent_) {
+        localPosition_ = parent_->InverseTransformPoint(p);
+        localRotation_ = (Quaternion::Inverse(parent_->rotation()) * r).normalized();
+    } else {
+        localPosition_ = p;
+        localRotation_ = r.normalized();
+    }
+    Touch();
 }
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;

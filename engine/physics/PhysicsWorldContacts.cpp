@@ -132,6 +132,12 @@ void PhysicsWorld::GatherContacts() {
     points_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
+        // The slots of a manifold's sides are fetched a few manifolds ahead, as the sync does.
+        if (i + 4 < manifolds) {
+            const btPersistentManifold* next = dispatcher_->getManifoldByIndexInternal(i + 4);
+            __builtin_prefetch(next->getBody0()->getUserPointer());
+            __builtin_prefetch(next->getBody1()->getUserPointer());
+        }
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int count = m->getNumContacts();
         if (count == 0) continue;

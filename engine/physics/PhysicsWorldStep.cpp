@@ -200,13 +200,28 @@ void PhysicsWorld::SyncTransforms() {
     // needs walking: every pose is as Bullet has it.
     const bool anyMoved = topologyDirty_ || Transform::mirroredChangeCount() != mirroredChanges_;
     if (anyMoved) nestedBodies_ = false;
-    for (auto& b : bodies_) {
-        SyncBodySettings(*b);
-        SyncBodyPose(*b, anyMoved);
-        if (anyMoved && !nestedBodies_) nestedBodies_ = HasBodyAbove(*b);
+    // The components polled here lie all over the heap, and Bullet's step pushed them out of the cache: they
+    // are fetched a few slots ahead.
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + 2 * kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + 2 * kAhead].get());
+        if (i + kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kAhead]->body);
+        BodySlot& b = *bodies_[i];
+        SyncBodySettings(b);
+        SyncBodyPose(b, anyMoved);
+        if (anyMoved && !nestedBodies_) nestedBodies_ = HasBodyAbove(b);
     }
     // Indexing, not iterators: attaching never adds or removes slots, but keep the loop plain.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], anyMoved);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + 3 * kAhead < colliders_.size()) __builtin_prefetch(colliders_[i + 3 * kAhead].get());
+        if (i + 2 * kAhead < colliders_.size()) __builtin_prefetch(colliders_[i + 2 * kAhead]->collider);
+        if (i + kAhead < colliders_.size()) {
+            const ColliderSlot& next = *colliders_[i + kAhead];
+            __builtin_prefetch(next.collider->gameObject());
+            if (next.owner) __builtin_prefetch(next.owner);
+        }
+        SyncCollider(*colliders_[i], anyMoved);
+    }
     topologyDirty_ = false;
     for (auto& b : bodies_) {
         b->scaleChanged = false;
