@@ -19,7 +19,7 @@
 namespace classic_tests {
 
 /// What a small level is made of.
-struct LevelSpec {
+struct LevelSetup {
     int stops = 2;
     int life = 0;
     float time = 0.0f;
@@ -34,11 +34,11 @@ struct LevelSpec {
 /// with a beeper, no car controller), the result canvas with its win and lose screens and the lose reasons.
 class RunFixture {
 public:
-    explicit RunFixture(const LevelSpec& spec = {}) {
-        engine::PlayerPrefs::SetString("LoadingLevel", spec.level);
+    explicit RunFixture(const LevelSetup& setup = {}) {
+        engine::PlayerPrefs::SetString("LoadingLevel", setup.level);
         bus = &world.Create("Bus");
         bus->AddComponent<engine::Rigidbody>()->useGravity = false;
-        if (spec.sensor) world.Create("Sensor", bus).AddComponent<classic::SensorScript>();
+        if (setup.sensor) world.Create("Sensor", bus).AddComponent<classic::SensorScript>();
 
         canvas = &world.Create("Canvas");
         win = &world.Create("winScreen", canvas);
@@ -63,18 +63,18 @@ public:
         run = start.AddComponent<classic::StartPointScript>();
         run->SpawnBus = false;
         run->bus = bus;
-        run->life = spec.life;
-        run->time = spec.time;
-        run->isFreeMap = spec.freeMap;
-        run->gain = spec.gain;
-        run->timeGain = spec.timeGain;
+        run->life = setup.life;
+        run->time = setup.time;
+        run->isFreeMap = setup.freeMap;
+        run->gain = setup.gain;
+        run->timeGain = setup.timeGain;
         run->canvas = canvas;
         run->winScreen = win;
         run->loseScreen = lose;
         run->winScreenGainText = winGain->gameObject();
         run->loseScreenGainText = loseGain->gameObject();
         run->lifetext = lifeText;
-        for (int i = 0; i < spec.stops; ++i) {
+        for (int i = 0; i < setup.stops; ++i) {
             auto& stop = world.Create("BusStop" + std::to_string(i + 1), &level);
             stop.transform()->SetPosition({0.0f, 0.0f, 20.0f * static_cast<float>(i + 1)});
             auto& area = world.Create("Area", &stop);

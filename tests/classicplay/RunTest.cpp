@@ -17,7 +17,7 @@
 using classic::GameConfigs;
 using classic::LoseReason;
 using classic::StartPointScript;
-using classic_tests::LevelSpec;
+using classic_tests::LevelSetup;
 using classic_tests::RunFixture;
 
 namespace {

@@ -38,7 +38,7 @@
 #include "tests/classicplay/RunFixture.h"
 
 using classic::Database;
-using classic_tests::LevelSpec;
+using classic_tests::LevelSetup;
 using classic_tests::RunFixture;
 using engine::GameObject;
 using engine::PlayerPrefs;
