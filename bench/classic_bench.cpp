@@ -5,28 +5,14 @@
 #include "content/Content.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
-#include "engine/Transform.h"
 #include "sdk/vehicle/CarController.h"
 #include "sdk/vehicle/VehicleSettings.h"
+#include "tests/support/CruiseDriver.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
-
-// Drives 8 m up the road, then holds a walking pace on full lock: a circle clear of the post behind the
-// start, the walls and the stops.
-class Cruise : public MonoBehaviour {
-public:
-    sdk::CarController* car = nullptr;
-    float speed = 12.0f;  // km/h
-    bool turning = false;
-    void FixedUpdate() override {
-        if (!car) return;
-        turning = turning || car->transform()->position().z > 8.0f;
-        car->SetScriptedInput(car->speed < speed ? 0.5f : 0.0f, turning ? 1.0f : 0.0f);
-    }
-};
 
 // Level 2 (three lives, three stops) with the garage's first vehicle circling on the road: the run, the
 // zones, the parking sensor, the follow camera, the HUD and the car's wheels all work every frame.
@@ -42,7 +28,10 @@ void BM_ClassicLevelWithTheCarDriving(benchmark::State& state) {
         state.SkipWithError("the level has no run or no car in play");
         return;
     }
-    world.Make<Cruise>("Driver")->car = car;
+    // 8 m up the road first, then a circle clear of the post behind the start, the walls and the stops.
+    auto* driver = world.Make<testing_support::CruiseDriver>("Driver");
+    driver->car = car;
+    driver->turnPastZ = 8.0f;
     world.RunSeconds(5.0f);
 
     const int framesPerSecond = 60;

@@ -8,21 +8,12 @@
 #include "parking/CarCollisions.h"
 #include "parking/GameManager.h"
 #include "sdk/vehicle/CarController.h"
+#include "tests/support/CruiseDriver.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
-
-// Holds the car at a walking pace on full lock: a tight circle that stays clear of everything in the level.
-class Cruise : public MonoBehaviour {
-public:
-    sdk::CarController* car = nullptr;
-    float speed = 12.0f;  // km/h
-    void FixedUpdate() override {
-        if (car) car->SetScriptedInput(car->speed < speed ? 0.5f : 0.0f, 1.0f);
-    }
-};
 
 // Level 1 with the first car driving round in a circle beside the start, clear of the bay and the barriers,
 // so that the judge, the camera and the car's wheels all work every frame without the level ending.
@@ -40,7 +31,7 @@ void BM_ParkingLevelWithTheCarDriving(benchmark::State& state) {
         return;
     }
     auto* car = manager->targetCar->GetComponent<sdk::CarController>();
-    world.Make<Cruise>("Driver")->car = car;
+    world.Make<testing_support::CruiseDriver>("Driver")->car = car;
     world.RunSeconds(3.0f);
 
     const int framesPerSecond = 60;

@@ -132,7 +132,8 @@ void GameManagerFreeMode::StartCountdownBeforeAd() {
 }
 
 void GameManagerFreeMode::Update() {
-    if (!AdPurchaseStatus::isAdsAvailable() || !isCountingDown) return;
+    // The flag first: the stored ad status is read only while a countdown runs, not every frame.
+    if (!isCountingDown || !AdPurchaseStatus::isAdsAvailable()) return;
     currentCountdownTime -= engine::Time::deltaTime;
     if (countdownText) countdownText->text = engine::ToText(engine::Mathf::CeilToInt(currentCountdownTime));
     if (currentCountdownTime <= 0.0f) {
