@@ -1,6 +1,7 @@
 #include "classic/play/LevelMenuController.h"
 
 #include <string>
+#include "classic/play/SceneHelpers.h"
 
 #include "classic/data/Database.h"
 #include "classic/data/GameConfigs.h"
@@ -14,10 +15,6 @@
 namespace classic {
 
 namespace {
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // The catalogue entry behind a button, or null when the button list is longer than the catalogue.
 const std::string* Entry(const std::vector<std::string>& table, int index) {
@@ -47,31 +44,31 @@ void LevelMenuController::Methods(engine::MethodTable<LevelMenuController>& m) {
 
 void LevelMenuController::ShowMissions() {
     CheckLevels();
-    Show(missions, true);
-    Show(missions2, false);
-    Show(missions3, false);
-    Show(freemode, false);
+    SetShown(missions, true);
+    SetShown(missions2, false);
+    SetShown(missions3, false);
+    SetShown(freemode, false);
 }
 
 void LevelMenuController::ShowMissions2() {
     CheckLevels();
-    Show(missions2, true);
-    Show(missions, false);
-    Show(missions3, false);
+    SetShown(missions2, true);
+    SetShown(missions, false);
+    SetShown(missions3, false);
 }
 
 void LevelMenuController::ShowMissions3() {
     CheckLevels();
-    Show(missions3, true);
-    Show(missions, false);
-    Show(missions2, false);
+    SetShown(missions3, true);
+    SetShown(missions, false);
+    SetShown(missions2, false);
 }
 
 void LevelMenuController::ShowFreemode() {
-    Show(missions, false);
-    Show(missions2, false);
-    Show(missions3, false);
-    Show(freemode, true);
+    SetShown(missions, false);
+    SetShown(missions2, false);
+    SetShown(missions3, false);
+    SetShown(freemode, true);
 }
 
 void LevelMenuController::CheckLevels() {
@@ -127,7 +124,7 @@ void LevelMenuController::FreeMapClick(int i) {
                            ? &GameConfigs::FreeMapPrices[static_cast<std::size_t>(i)]
                            : nullptr;
     if (!price) return;
-    Show(FreeMapBuyingScreen, true);
+    SetShown(FreeMapBuyingScreen, true);
     if (FreeMapPriceText) {
         if (auto* text = FreeMapPriceText->GetComponent<engine::Text>()) text->text = std::to_string(*price);
     }
@@ -143,7 +140,7 @@ void LevelMenuController::Buy() {
 }
 
 void LevelMenuController::CloseFreeMapBuyingScreen() {
-    Show(FreeMapBuyingScreen, false);
+    SetShown(FreeMapBuyingScreen, false);
 }
 
 }  // namespace classic

@@ -3,6 +3,7 @@
 #include "classic/data/DBManager.h"
 #include "classic/data/Database.h"
 #include "classic/data/GameConfigs.h"
+#include "classic/play/SceneHelpers.h"
 #include "common/Progress.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -12,10 +13,6 @@
 namespace classic {
 
 namespace {
-
-void Show(engine::GameObject* panel, bool shown) {
-    if (panel) panel->SetActive(shown);
-}
 
 // The grants go through the menu's DBManager when one is live; without it (its scene gone, or a scene that
 // has none) they unlock through the store the same way, so a grant is never lost.
@@ -79,31 +76,31 @@ void MainPanel::Methods(engine::MethodTable<MainPanel>& m) {
 void MainPanel::Start() {
     if (!GameConfigs::levelscreen) return;
     GameConfigs::levelscreen = false;
-    if (GameConfigs::SetMode == 1) Show(Starter, true);
-    if (GameConfigs::SetMode == 2) Show(Timer, true);
-    if (GameConfigs::SetMode == 3) Show(Hard, true);
+    if (GameConfigs::SetMode == 1) SetShown(Starter, true);
+    if (GameConfigs::SetMode == 2) SetShown(Timer, true);
+    if (GameConfigs::SetMode == 3) SetShown(Hard, true);
     onNext.Invoke();
 }
 
 void MainPanel::setting_game() {
-    Show(menu, false);
-    Show(settings, true);
+    SetShown(menu, false);
+    SetShown(settings, true);
 }
 void MainPanel::Settings_cancel() {
-    Show(menu, true);
-    Show(settings, false);
+    SetShown(menu, true);
+    SetShown(settings, false);
 }
 void MainPanel::back_shop() {
-    Show(menu, false);
-    Show(shop, true);
+    SetShown(menu, false);
+    SetShown(shop, true);
 }
 void MainPanel::shop_menu() {
-    Show(menu, true);
-    Show(shop, false);
+    SetShown(menu, true);
+    SetShown(shop, false);
 }
 void MainPanel::no() {
-    Show(menu, true);
-    Show(exit, false);
+    SetShown(menu, true);
+    SetShown(exit, false);
 }
 void MainPanel::yes() {
     engine::Application::Quit();
@@ -148,17 +145,17 @@ void MainPanel::ShowAD() {
 }
 
 void MainPanel::playbackad() {
-    Show(ObjAdsWait, false);
+    SetShown(ObjAdsWait, false);
 }
 void MainPanel::ShowAdWait() {
-    Show(ObjAdsWait, false);
+    SetShown(ObjAdsWait, false);
 }
 void MainPanel::ShowAfterComplete() {
-    Show(lEVELcOPLETE, true);
+    SetShown(lEVELcOPLETE, true);
 }
 void MainPanel::missiondone() {
-    Show(ObjAdsWait, false);
-    Show(lEVELcOPLETE, true);
+    SetShown(ObjAdsWait, false);
+    SetShown(lEVELcOPLETE, true);
 }
 void MainPanel::reward100Coins() {
     Progress::AddToInt("Gold", 100);

@@ -2,18 +2,11 @@
 
 #include "classic/data/Database.h"
 #include "classic/play/MenuController.h"
+#include "classic/play/SceneHelpers.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace classic {
-
-namespace {
-
-void Show(engine::GameObject* panel, bool shown) {
-    if (panel) panel->SetActive(shown);
-}
-
-}  // namespace
 
 void OptionsMenuController::Methods(engine::MethodTable<OptionsMenuController>& m) {
     m.Add("OpenGraphics", &OptionsMenuController::OpenGraphics);
@@ -27,20 +20,20 @@ void OptionsMenuController::Methods(engine::MethodTable<OptionsMenuController>& 
 }
 
 void OptionsMenuController::OpenGraphics() {
-    Show(graphics, true);
-    Show(languages, false);
+    SetShown(graphics, true);
+    SetShown(languages, false);
 }
 void OptionsMenuController::OpenLanguages() {
-    Show(graphics, false);
-    Show(languages, true);
+    SetShown(graphics, false);
+    SetShown(languages, true);
 }
 void OptionsMenuController::OpenGeneral() {
-    Show(driving, false);
-    Show(general, true);
+    SetShown(driving, false);
+    SetShown(general, true);
 }
 void OptionsMenuController::OpenDriving() {
-    Show(driving, true);
-    Show(general, false);
+    SetShown(driving, true);
+    SetShown(general, false);
 }
 void OptionsMenuController::SetQuality(int index) {
     Database::Instance().QualityLevel = index;

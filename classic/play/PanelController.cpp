@@ -1,5 +1,8 @@
 #include "classic/play/PanelController.h"
 
+#include <array>
+#include <cstddef>
+
 #include "classic/data/Database.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -18,10 +21,6 @@ void PanelController::Methods(engine::MethodTable<PanelController>& m) {
     m.Add("Vote", &PanelController::Vote);
     m.Add("GiveFacebookGold", &PanelController::GiveFacebookGold);
     m.Add("GiveVote", &PanelController::GiveVote);
-}
-
-void PanelController::Start() {
-    list = {options, aboutus, freegold};
 }
 
 void PanelController::Update() {
@@ -45,10 +44,9 @@ void PanelController::CloseAll() {
 }
 
 void PanelController::Toogle(int index) {
-    // Pressed before Start, the panels are still only in their fields.
-    if (list.empty()) list = {options, aboutus, freegold};
-    if (index < 0 || index >= static_cast<int>(list.size())) return;
-    engine::GameObject* panel = list[index];
+    const std::array<engine::GameObject*, 3> panels = {options, aboutus, freegold};
+    if (index < 0 || index >= static_cast<int>(panels.size())) return;
+    engine::GameObject* panel = panels[static_cast<std::size_t>(index)];
     const bool wasShown = panel && panel->activeSelf();
     CloseAll();
     if (panel && !wasShown) panel->SetActive(true);

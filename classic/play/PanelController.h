@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/MonoBehaviour.h"
 
@@ -24,8 +23,7 @@ public:
     std::string likeAddress;                 ///< the page the like gift sends the player to (none set)
     std::string voteAddress;                 ///< the page the vote gift sends the player to (none set)
 
-    std::vector<engine::GameObject*> list;  ///< options, about, free gold (filled at start)
-    bool waitforUpdateGoldText = false;     ///< refresh the gold text every frame until it changes
+    bool waitforUpdateGoldText = false;  ///< refresh the gold text every frame until it changes
 
     void Options();
     void About();
@@ -46,7 +44,6 @@ public:
     void GiveVote();
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:

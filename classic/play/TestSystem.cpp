@@ -5,6 +5,7 @@
 
 #include "classic/data/Database.h"
 #include "classic/data/Marketing.h"
+#include "classic/play/SceneHelpers.h"
 #include "classic/play/TestSystemFalseAnswer.h"
 #include "classic/play/TestSystemTrueAnswer.h"
 #include "engine/Debug.h"
@@ -14,14 +15,6 @@
 #include "engine/ui/Text.h"
 
 namespace classic {
-
-namespace {
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void TestSystem::Methods(engine::MethodTable<TestSystem>& m) {
     m.Add("StartTest", &TestSystem::StartTest);
@@ -39,9 +32,9 @@ void TestSystem::StartTest() {
     _questions.clear();
     engine::Transform* quiz = transform();
     for (int i = 0; i < quiz->childCount(); ++i) _questions.push_back(quiz->GetChild(i)->gameObject());
-    Show(falseMenu, false);
-    Show(trueMenu, false);
-    Show(winMenu, false);
+    SetShown(falseMenu, false);
+    SetShown(trueMenu, false);
+    SetShown(winMenu, false);
     ShowLabel(false);
     HideQuestions();
     currentIndex = 0;
@@ -66,9 +59,9 @@ void TestSystem::StartTest() {
 }
 
 void TestSystem::NextQuestion() {
-    Show(trueMenu, false);
+    SetShown(trueMenu, false);
     if (currentIndex < 0 || currentIndex >= static_cast<int>(questions.size())) return;
-    Show(questions[static_cast<std::size_t>(currentIndex)], true);
+    SetShown(questions[static_cast<std::size_t>(currentIndex)], true);
     ResetButtons();
     if (QuestionLabel) {
         QuestionLabel->text = std::to_string(currentIndex + 1) + " / " + std::to_string(QuestionCount);
@@ -91,7 +84,7 @@ void TestSystem::TrueAnswer() {
     if (currentIndex == static_cast<int>(questions.size())) {
         Win();
     } else {
-        Show(trueMenu, true);
+        SetShown(trueMenu, true);
     }
     waiting = false;
     ShowLabel(false);
@@ -99,13 +92,13 @@ void TestSystem::TrueAnswer() {
 
 void TestSystem::FalseAnswer() {
     HideQuestions();
-    Show(falseMenu, true);
+    SetShown(falseMenu, true);
     waiting = false;
     ShowLabel(false);
 }
 
 void TestSystem::Win() {
-    Show(winMenu, true);
+    SetShown(winMenu, true);
     Database& db = Database::Instance();
     db.Gold += static_cast<long long>(Gold) * db.GoldRate.get();
     db.Pearl += static_cast<long long>(Pearl) * db.PearlRate.get();
@@ -115,7 +108,7 @@ void TestSystem::Win() {
 }
 
 void TestSystem::HideQuestions() {
-    for (engine::GameObject* question : _questions) Show(question, false);
+    for (engine::GameObject* question : _questions) SetShown(question, false);
 }
 
 void TestSystem::ShowLabel(bool shown) {
