@@ -23,7 +23,6 @@
 #include "parkingjam/MovableObject.h"
 #include "parkingjam/ObstacleController.h"
 #include "parkingjam/PieceTilt.h"
-#include "sdk/puzzlecore/PuzzleSettings.h"
 #include "sdk/tween/Tweens.h"
 
 namespace parkingjam {
@@ -258,7 +257,7 @@ void MovableController::OnTriggerEnter(engine::Collider* other) {
     finishSnap.Save(Position(), Euler());
     finishSnap.finishPosition = LevelController::GetFinishPosition(road_.get());
     StartCoroutine(Exit());
-    if (sdk::PuzzleSettings::GetFloat("Volume") != 0.0f) GameAudioController::PlayDrivingAwayAudio();
+    GameAudioController::PlayDrivingAwayAudio();
 }
 
 Vector3 MovableController::EdgeTarget() const {
