@@ -4,6 +4,7 @@
 #include "engine/Routine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "parkingjam/PuzzleLayers.h"
 
 namespace engine {
 class ConstantForce;
@@ -18,7 +19,7 @@ class Coin : public engine::MonoBehaviour {
 public:
     static constexpr int kLayer = 12;
     /// The layer of the road volumes, which coins pass through unnoticed.
-    static constexpr int kRoadLayer = 14;
+    static constexpr int kRoadLayer = PuzzleLayers::kRoad;
 
     engine::Rigidbody* coinRigidbody = nullptr;
     engine::ConstantForce* coinConstantForce = nullptr;

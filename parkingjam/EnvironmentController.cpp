@@ -174,7 +174,6 @@ void EnvironmentController::ShowWinPanel(const Level& level, int coins) {
     additionalCoinsAnimation = false;
     collectedAmount = 0;
     winAmountOfCoins = coins;
-    totalCoins_ = coins;
     if (winPanel_) {
         winPanel_->Show();
         if (engine::IsAlive(coinsGatherTrigger))
@@ -190,11 +189,11 @@ void EnvironmentController::HideWinPanel() {
 void EnvironmentController::CollectCoin() {
     collectedAmount += 1;
     GameAudioController::PlayCoinCollectAudio(0.75f + 0.5f * static_cast<float>(collectedAmount) /
-                                                          static_cast<float>(std::max(totalCoins_, 1)));
+                                                          static_cast<float>(std::max(winAmountOfCoins, 1)));
     if (!winPanel_) return;
     winPanel_->BounceCoin();
     winPanel_->SetCoinsAmount(collectedAmount);
-    if (collectedAmount == totalCoins_) winPanel_->ShowButtons();
+    if (collectedAmount == winAmountOfCoins) winPanel_->ShowButtons();
 }
 
 void EnvironmentController::CollectCoins() {

@@ -94,7 +94,6 @@ private:
 
     EnvironmentWinPanel* winPanel_ = nullptr;
     EnvironmentStartPanel* startPanel_ = nullptr;
-    int totalCoins_ = 0;
 };
 
 }  // namespace parkingjam

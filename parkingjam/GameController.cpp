@@ -1,8 +1,8 @@
 #include "parkingjam/GameController.h"
 
-#include <algorithm>
 #include <climits>
 
+#include "common/Progress.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Statics.h"
@@ -263,8 +263,7 @@ void GameController::ReplayLevel() {
 }
 
 void GameController::CollectCoins(int amount) {
-    const long long sum = static_cast<long long>(CoinsCount()) + amount;
-    SetCoinsCount(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    Progress::AddToInt(PuzzleSettings::StoredKey("CoinsCountID"), amount);
 }
 
 void GameController::SpendCoins(int amount) {

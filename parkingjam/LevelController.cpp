@@ -182,12 +182,12 @@ engine::Vector3 LevelController::GetFinishPosition(const engine::Transform* road
 bool LevelController::IsOtherFinishingMovableClose(const MovableController* car) {
     if (!car) return false;
     const int ownLength = car->Length();
+    const engine::Vector3 end = GetFinishPosition(car->Road());
+    const float mine = engine::Vector3::Distance(car->Position(), end);
     for (MovableController* other : LevelObjectsSpawner::movables()) {
         if (!other || other == car) continue;
         if (!other->IsFinishing() || other->IsWaitingForOtherCarToPass() || other->Road() != car->Road())
             continue;
-        const engine::Vector3 end = GetFinishPosition(car->Road());
-        const float mine = engine::Vector3::Distance(car->Position(), end);
         const float theirs = engine::Vector3::Distance(other->Position(), end);
         const int otherLength = other->Length();
         if (mine <= theirs + static_cast<float>(otherLength) &&

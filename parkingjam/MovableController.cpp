@@ -23,7 +23,7 @@
 #include "parkingjam/MovableObject.h"
 #include "parkingjam/ObstacleController.h"
 #include "parkingjam/PieceTilt.h"
-#include "sdk/puzzlecore/PuzzleSettings.h"
+#include "parkingjam/PuzzleLayers.h"
 #include "sdk/tween/Tweens.h"
 
 namespace parkingjam {
@@ -37,7 +37,6 @@ const int MovableController::GRAYSCALE_INTENSITY_ID = engine::Shader::PropertyTo
 
 namespace {
 
-constexpr int kObstacleLayer = 9;
 constexpr float kBumpDuration = 0.075f;
 constexpr float kBumpDistance = 0.3f;
 constexpr float kTurnRadius = 2.5f;
@@ -188,7 +187,7 @@ void MovableController::OnCollisionEnter(const engine::Collision& collision) {
     engine::Collider* otherCollider = collision.collider();
     engine::GameObject* other = otherCollider ? otherCollider->gameObject() : collision.gameObject();
     if (!other) return;
-    const bool obstacle = other->layer == kObstacleLayer;
+    const bool obstacle = other->layer == PuzzleLayers::kObstacle;
     if (obstacle) {
         if (auto* o = other->GetComponentInParent<ObstacleController>(); o && !o->IsTilting())
             o->Collide(movementDirection);
@@ -258,7 +257,7 @@ void MovableController::OnTriggerEnter(engine::Collider* other) {
     finishSnap.Save(Position(), Euler());
     finishSnap.finishPosition = LevelController::GetFinishPosition(road_.get());
     StartCoroutine(Exit());
-    if (sdk::PuzzleSettings::GetFloat("Volume") != 0.0f) GameAudioController::PlayDrivingAwayAudio();
+    GameAudioController::PlayDrivingAwayAudio();
 }
 
 Vector3 MovableController::EdgeTarget() const {

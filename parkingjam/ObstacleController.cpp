@@ -17,12 +17,12 @@
 #include "parkingjam/ObstacleCollisionAnimation.h"
 #include "parkingjam/ObstacleCollisionParticle.h"
 #include "parkingjam/PieceTilt.h"
+#include "parkingjam/PuzzleLayers.h"
 #include "sdk/tween/Tweens.h"
 
 namespace parkingjam {
 
 namespace {
-constexpr int kCarLayer = 8;
 constexpr float kCarCheckPeriod = 0.1f;
 }  // namespace
 
@@ -41,7 +41,8 @@ bool ObstacleController::CarInTheWay() const {
     if (!engine::IsAlive(blockingCollider)) return false;
     const engine::Vector3 half = blockingCollider->size * 0.5f;
     const engine::Vector3 centre = transform()->position() + blockingCollider->center;
-    const auto found = engine::Physics::OverlapBox(centre, half, transform()->rotation(), 1 << kCarLayer);
+    const auto found =
+        engine::Physics::OverlapBox(centre, half, transform()->rotation(), 1 << PuzzleLayers::kCar);
     return !found.empty();
 }
 

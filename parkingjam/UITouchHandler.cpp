@@ -14,6 +14,7 @@
 #include "parkingjam/GameJamManager.h"
 #include "parkingjam/LevelController.h"
 #include "parkingjam/MovableController.h"
+#include "parkingjam/PuzzleLayers.h"
 #include "parkingjam/TutorialController.h"
 #include "parkingjam/UIController.h"
 
@@ -29,9 +30,6 @@ const bool kResetRegistered = engine::Statics::Register([] {
     UITouchHandler::CanReplay = false;
 });
 
-constexpr int kCarLayer = 8;
-constexpr int kButtonLayer = 10;
-constexpr int kPropLayer = 13;
 constexpr float kRayLength = 200.0f;
 
 bool CastFromCamera(const engine::Vector2& point, int layer, float distance, engine::RaycastHit& hit) {
@@ -68,8 +66,8 @@ void UITouchHandler::Press(const engine::Vector2& point) {
     if (!Enabled) return;
     if (GameController::WinStage) {
         engine::RaycastHit hit;
-        if (CastFromCamera(point, kButtonLayer, engine::Mathf::Infinity, hit) && hit.collider() &&
-            hit.collider()->CompareTag("WorldSpaceButton")) {
+        if (CastFromCamera(point, PuzzleLayers::kWorldButton, engine::Mathf::Infinity, hit) &&
+            hit.collider() && hit.collider()->CompareTag("WorldSpaceButton")) {
             engine::EventSystem::Submit(hit.collider()->gameObject());
             return;
         }
@@ -79,7 +77,7 @@ void UITouchHandler::Press(const engine::Vector2& point) {
     }
     if (GameController::StartStage) GameController::StartGame();
     engine::RaycastHit hit;
-    if (!CastFromCamera(point, kCarLayer, kRayLength, hit) || !hit.collider()) return;
+    if (!CastFromCamera(point, PuzzleLayers::kCar, kRayLength, hit) || !hit.collider()) return;
     auto* car = hit.collider()->GetComponentInParent<MovableController>();
     if (!car || !car->IsInteractable()) return;
     isMouseDown = true;
@@ -111,7 +109,7 @@ void UITouchHandler::Drag(const engine::Vector2& point) {
 void UITouchHandler::Release(const engine::Vector2& point) {
     isMouseDown = false;
     engine::RaycastHit hit;
-    if (!CastFromCamera(point, kPropLayer, kRayLength, hit) || !hit.collider()) return;
+    if (!CastFromCamera(point, PuzzleLayers::kProp, kRayLength, hit) || !hit.collider()) return;
     if (auto* prop = hit.collider()->GetComponentInParent<EnvironmentProp>()) prop->Tap();
 }
 

@@ -52,6 +52,7 @@
 #include "parkingjam/NoAdsButton.h"
 #include "parkingjam/ObstacleCollisionParticle.h"
 #include "parkingjam/ObstacleController.h"
+#include "parkingjam/PuzzleLayers.h"
 #include "parkingjam/TrafficLight.h"
 #include "parkingjam/TutorialController.h"
 #include "parkingjam/UIController.h"
@@ -69,12 +70,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-
-constexpr int kCarLayer = 8;
-constexpr int kObstacleLayer = 9;
-constexpr int kWorldButtonLayer = 10;
-constexpr int kPropLayer = 13;
-constexpr int kRoadLayer = 14;
 
 // Car colliders leave a tenth of a cell free on every side, so that neighbours never touch at rest and a
 // slide always meets what it runs into as a new contact.
@@ -149,7 +144,7 @@ std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds) 
 engine::Prefab CarTemplate(const std::string& skin, int length, float acceleration, float maxSpeed) {
     const std::string name = skin + "Car1x" + std::to_string(length);
     return engine::Prefab(name, [length, acceleration, maxSpeed, name](GameObject& root) {
-        root.layer = kCarLayer;
+        root.layer = parkingjam::PuzzleLayers::kCar;
         auto* body = root.AddComponent<engine::Rigidbody>();
         body->useGravity = false;
         body->constraints = engine::RigidbodyConstraints::FreezeAll;
@@ -179,7 +174,7 @@ engine::Prefab CarTemplate(const std::string& skin, int length, float accelerati
 
 engine::Prefab ConeTemplate(const std::string& skin) {
     return engine::Prefab(skin + "Cone", [](GameObject& root) {
-        root.layer = kObstacleLayer;
+        root.layer = parkingjam::PuzzleLayers::kObstacle;
         root.AddComponent<engine::BoxCollider>(Vector3{kObstacleSize, kCarHeight, kObstacleSize},
                                                Vector3{0.0f, 0.1f + 0.5f * kCarHeight, 0.0f});
         auto* obstacle = root.AddComponent<parkingjam::ObstacleController>();
@@ -196,10 +191,10 @@ engine::Prefab ConeTemplate(const std::string& skin) {
 // A bollard that rises out of its cell and sinks back, on a loop; it never rises into a car.
 engine::Prefab BollardTemplate(const std::string& skin) {
     return engine::Prefab(skin + "Bollard", [](GameObject& root) {
-        root.layer = kObstacleLayer;
+        root.layer = parkingjam::PuzzleLayers::kObstacle;
         auto* obstacle = root.AddComponent<parkingjam::ObstacleController>();
         GameObject& post = Child(root, "movablePart");
-        post.layer = kObstacleLayer;
+        post.layer = parkingjam::PuzzleLayers::kObstacle;
         auto* blocking = post.AddComponent<engine::BoxCollider>(
             Vector3{kObstacleSize, kCarHeight, kObstacleSize}, Vector3{0.0f, 0.1f + 0.5f * kCarHeight, 0.0f});
         post.AddComponent<engine::MeshRenderer>();
@@ -235,7 +230,7 @@ engine::Prefab CoinTemplate() {
 // own object, whose transform the layout moves and the exit compares.
 GameObject& Road(GameObject& parent, const std::string& name, const Vector3& centre, const Vector3& size) {
     GameObject& road = Child(parent, name);
-    road.layer = kRoadLayer;
+    road.layer = parkingjam::PuzzleLayers::kRoad;
     road.AddComponent<engine::BoxCollider>(size, centre)->isTrigger = true;
     return road;
 }
@@ -254,7 +249,7 @@ void BuildWinPanel(GameObject& root, parkingjam::EnvironmentController& environm
     panel->coinsText = Label(canvas, "coinsText", "+0", {0.5f, 0.5f});
     GameObject& x3 = Placed(canvas, "getX3Button", {0.0f, -1.5f, 0.0f});
     x3.SetActive(false);
-    x3.layer = kWorldButtonLayer;
+    x3.layer = parkingjam::PuzzleLayers::kWorldButton;
     x3.tag = "WorldSpaceButton";
     x3.AddComponent<engine::Image>();
     x3.AddComponent<engine::Button>()->onClick.Bind(&environment, "GetX3Click");
@@ -288,7 +283,7 @@ void BuildStartPanel(GameObject& root) {
 template <class Prop>
 Prop* PropAt(GameObject& root, const std::string& name, const Vector3& position, const Vector3& size) {
     GameObject& go = Placed(root, name, position);
-    go.layer = kPropLayer;
+    go.layer = parkingjam::PuzzleLayers::kProp;
     go.AddComponent<engine::BoxCollider>(size, Vector3{0.0f, 0.5f * size.y, 0.0f});
     auto* prop = go.AddComponent<Prop>();
     prop->animator = go.AddComponent<engine::Animator>();
