@@ -45,8 +45,7 @@ engine::Vector2 ScreenPointOf(const std::string& target) {
     const engine::Canvas* canvas = object->GetComponentInParent<engine::Canvas>();
     engine::Vector2 point;
     if (canvas && canvas->renderMode != engine::RenderMode::WorldSpace) {
-        const engine::Rect rect = engine::RectTransform::ScreenRectOf(object);
-        point = {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+        point = engine::RectTransform::ScreenRectOf(object).center();
     } else {
         engine::Camera* camera = engine::Camera::main();
         if (!camera) throw ScriptError::CheckFailed("no main camera shows " + path);

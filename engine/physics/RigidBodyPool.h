@@ -3,9 +3,10 @@
 // Private to engine/physics: where the world's Bullet bodies live.
 
 #include <memory>
-#include <vector>
 
 #include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/CellBlocks.h"
 
 namespace engine {
 
@@ -28,15 +29,9 @@ public:
     Handle Make(const btRigidBody::btRigidBodyConstructionInfo& info);
 
 private:
-    struct alignas(alignof(btRigidBody) > 16 ? alignof(btRigidBody) : 16) Cell {
-        unsigned char bytes[sizeof(btRigidBody)];
-    };
-    static constexpr std::size_t kBlock = 64;
-
     void Free(btRigidBody* body);
 
-    std::vector<std::unique_ptr<Cell[]>> blocks_;
-    std::vector<Cell*> free_;  // taken from the back, lowest address last
+    CellBlocks<sizeof(btRigidBody), (alignof(btRigidBody) > 16 ? alignof(btRigidBody) : 16)> cells_;
 };
 
 }  // namespace engine

@@ -8,21 +8,10 @@ ShapePool& ShapePool::Get() {
     return *pool;
 }
 
-void* ShapePool::Take() {
-    if (free_.empty()) {
-        blocks_.push_back(std::make_unique<Cell[]>(kBlock));
-        Cell* block = blocks_.back().get();
-        for (std::size_t i = kBlock; i > 0; --i) free_.push_back(block + (i - 1));
-    }
-    Cell* cell = free_.back();
-    free_.pop_back();
-    return cell->bytes;
-}
-
 void ShapePool::Free(btCollisionShape* shape) {
     if (!shape) return;
     shape->~btCollisionShape();
-    free_.push_back(reinterpret_cast<Cell*>(shape));
+    cells_.Give(shape);
 }
 
 }  // namespace engine

@@ -6,9 +6,10 @@
 #include <memory>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include <btBulletCollisionCommon.h>
+
+#include "engine/physics/CellBlocks.h"
 
 namespace engine {
 
@@ -25,25 +26,20 @@ public:
     /// A new shape of type T (one of the primitive shapes colliders use).
     template <class T, class... Args>
     static Handle Make(Args&&... args) {
-        static_assert(sizeof(T) <= kCellSize && alignof(T) <= alignof(Cell));
-        return Handle(new (Get().Take()) T(std::forward<Args>(args)...));
+        static_assert(sizeof(T) <= kCellSize && alignof(T) <= kCellAlign);
+        return Handle(new (Get().cells_.Take()) T(std::forward<Args>(args)...));
     }
 
 private:
     static constexpr std::size_t kCellSize =
         std::max({sizeof(btBoxShape), sizeof(btSphereShape), sizeof(btCapsuleShape), sizeof(btCapsuleShapeX),
                   sizeof(btCapsuleShapeZ), sizeof(btEmptyShape)});
-    struct alignas(16) Cell {
-        unsigned char bytes[kCellSize];
-    };
-    static constexpr std::size_t kBlock = 64;
+    static constexpr std::size_t kCellAlign = 16;
 
     static ShapePool& Get();
-    void* Take();
     void Free(btCollisionShape* shape);
 
-    std::vector<std::unique_ptr<Cell[]>> blocks_;
-    std::vector<Cell*> free_;  // taken from the back, lowest address last
+    CellBlocks<kCellSize, kCellAlign> cells_;
 };
 
 }  // namespace engine
