@@ -64,7 +64,8 @@ ScriptStep ParseSwipe(const ScriptArgs& args) {
     args.Count(2, 3);
     const std::string target = args.Text(0);
     const std::string way = args.OneOf(1, {"up", "down", "left", "right"});
-    const float pixels = args.FloatOr(2, kDefaultSwipe, "PIXELS");
+    const float pixels =
+        args.size() > 2 ? args.FloatIn(2, 0.0f, ScriptArgs::kMaxScreenPosition, "PIXELS") : kDefaultSwipe;
     if (pixels <= 0.0f) args.Fail("PIXELS must be more than 0");
     // Screen y grows upwards.
     const engine::Vector2 unit = way == "up"     ? engine::Vector2{0.0f, 1.0f}
@@ -100,7 +101,8 @@ ScriptStep ParseTap(const ScriptArgs& args) {
     std::string target;
     engine::Vector2 fixed;
     if (args.size() == 2) {
-        fixed = {args.Float(0, "X"), args.Float(1, "Y")};
+        constexpr float kMax = ScriptArgs::kMaxScreenPosition;
+        fixed = {args.FloatIn(0, -kMax, kMax, "X"), args.FloatIn(1, -kMax, kMax, "Y")};
     } else {
         target = args.Text(0);
     }

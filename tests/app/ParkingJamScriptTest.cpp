@@ -66,7 +66,9 @@ TEST_F(ParkingJamExecutable, TouchVerbsCheckTheirLinesAndTheirTargets) {
     const std::vector<Case> cases = {
         {"swipe Car0 sideways\n", 2, "test.play:1:"},
         {"swipe Car0 up 0\n", 2, "PIXELS must be more than 0"},
+        {"swipe Car0 up 1e30\n", 2, "PIXELS must be between 0 and 100000"},
         {"tap 1 2 3\n", 2, "test.play:1:"},
+        {"tap 1e30 2\n", 2, "X must be between -100000 and 100000"},
         {"expect orientation upside\n", 2, "test.play:1:"},
         {"wait 0.5\nswipe NoSuchCar up\n", 2, "NoSuchCar"},
         {"wait 0.5\nexpect orientation portrait\n", 3, "expect orientation portrait: found landscape"},
