@@ -9,7 +9,9 @@ namespace engine {
 
 BodySlot::BodySlot(Rigidbody* b) : body(b), transform(b->transform()) {}
 
-BodySlot::~BodySlot() = default;
+BodySlot::~BodySlot() {
+    rigid.reset();  // the body goes before the shapes it uses
+}
 
 Vector3 BodySlot::ObjectPosition() const {
     const btTransform& t = rigid->getWorldTransform();

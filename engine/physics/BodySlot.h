@@ -8,17 +8,20 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CollisionDetectionMode.h"
-#include "engine/physics/RigidBodyPool.h"
+#include "engine/physics/ObjectPool.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
 class btCompoundShape;
 class btEmptyShape;
+class btRigidBody;
 
 namespace engine {
 
 class ColliderSlot;
 class Rigidbody;
 class Transform;
+
+using RigidBodyHandle = PoolHandle<btRigidBody>;
 
 /// A Rigidbody in the Bullet world: one Bullet body whose compound shape holds the solid colliders on the
 /// object and below it, placed relative to the centre of mass.
@@ -47,49 +50,48 @@ public:
     bool IsAwake() const;
     void WakeUp();
 
+    // What every step reads comes first, so that a pass over the slots fetches as few lines as it can.
+    RigidBodyHandle rigid;
     Rigidbody* body;
-    Transform* const transform;  ///< the body's transform, for the life of the slot
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btEmptyShape> empty;  ///< the shape while no solid collider belongs to the body
-    RigidBodyPool::Handle rigid;
-    std::vector<ColliderSlot*> children;   ///< solid colliders, in compound order
-    ColliderSlot* single = nullptr;        ///< the one solid collider when there is exactly one
-    std::vector<ColliderSlot*> followers;  ///< triggers that move with the body
-
-    Vector3 centerOfMass;  ///< in the object's unscaled local frame
-    Vector3 scale = Vector3::one();
+    Transform* const transform;      ///< the body's transform, for the life of the slot
+    ColliderSlot* single = nullptr;  ///< the one solid collider when there is exactly one
     unsigned long long poseVersion = ~0ull;
-
-    // Settings as last applied to Bullet; the Rigidbody's fields are compared with these at each sync.
-    float mass = -1.0f;
-    bool kinematic = false;
-    bool useGravity = true;
-    Vector3 gravity;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
-    bool detectCollisions = true;
-    CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
-    bool customCenterOfMass = false;
-    Vector3 customCenter;
-    bool settingsApplied = false;
     // Read from the Rigidbody at each sync for the step's own loops, which then need not visit it.
     float drag = 0.0f;
     float angularDrag = 0.0f;
     float maxAngularVelocity = 0.0f;
-
+    Vector3 contactVelocity;  ///< the velocity contacts report for this body
+    bool kinematic = false;
+    bool wasAwake = false;  ///< before the step: simulated bodies write their pose back
+    bool settingsApplied = false;
+    bool useGravity = true;
+    bool detectCollisions = true;
+    bool customCenterOfMass = false;
     bool rebuild = true;  ///< the compound must be filled again (members, shapes or poses changed)
     bool readd = false;   ///< the body must re-enter the world so that its pairs are filtered again
     bool scaleChanged = false;
     bool followersDirty = true;  ///< the body moved (or a follower did) since the followers were placed
-
     bool hasMovePosition = false;
     bool hasMoveRotation = false;
-    Vector3 movePosition;
-    Quaternion moveRotation;
     bool movedByScript =
         false;  ///< a kinematic body moved by MovePosition: its transform follows after the step
 
-    bool wasAwake = false;    ///< before the step: simulated bodies write their pose back
-    Vector3 contactVelocity;  ///< the velocity contacts report for this body
+    // Settings as last applied to Bullet; the Rigidbody's fields are compared with these at each sync.
+    float mass = -1.0f;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
+    Vector3 customCenter;
+    Vector3 gravity;
+
+    Vector3 centerOfMass;  ///< in the object's unscaled local frame
+    Vector3 scale = Vector3::one();
+    Vector3 movePosition;
+    Quaternion moveRotation;
+
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;   ///< the shape while no solid collider belongs to the body
+    std::vector<ColliderSlot*> children;   ///< solid colliders, in compound order
+    std::vector<ColliderSlot*> followers;  ///< triggers that move with the body
 };
 
 }  // namespace engine

@@ -17,7 +17,9 @@ constexpr float kMinRadius = 0.0005f;
 ColliderSlot::ColliderSlot(Collider* c, unsigned s)
     : collider(c), transform(c ? c->transform() : nullptr), id(c ? c->GetInstanceID() : 0), serial(s) {}
 
-ColliderSlot::~ColliderSlot() = default;
+ColliderSlot::~ColliderSlot() {
+    object.reset();  // the object goes before its shape
+}
 
 void ColliderSlot::BuildShape(const Collider::Placed& p) {
     using Kind = Collider::Geometry::Kind;

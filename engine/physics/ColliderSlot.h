@@ -32,25 +32,27 @@ public:
     /// True when the slot moves with a body but is not part of its compound.
     bool followsBody() const { return owner != nullptr && trigger; }
 
+    // What every step reads comes first, so that a pass over the slots fetches as few lines as it can.
     Collider* collider;          ///< valid while registered: the collider removes itself before it goes
     Transform* const transform;  ///< the collider's transform, for the life of the slot
-    const int id;                ///< the collider's instance id, kept here for the contact pairs' keys
-    const unsigned
-        serial;  ///< unique per registration: contact pairs remember it to spot a re-added collider
-    BodySlot* owner = nullptr;    ///< the body it belongs to, or null when static
-    bool attached = false;        ///< placed in the world (as an object or a compound child)
-    bool trigger = false;         ///< as built
-    int layer = 0;                ///< the object's layer as last read
-    Collider::Geometry geometry;  ///< as built
-    Vector3 scale;                ///< lossy scale the shape was built with
+    BodySlot* owner = nullptr;   ///< the body it belongs to, or null when static
+    std::unique_ptr<btCollisionObject> object;  ///< standalone object; null for a compound child
     unsigned long long chainVersion =
         ~0ull;                         ///< transform versions up to the owner (or the root) at the last sync
-    Vector3 relativePosition;          ///< shape centre in the owner's frame (or the world when static)
-    Quaternion relativeRotation;       ///< shape rotation in the same frame
     std::uint64_t listenRevision = 0;  ///< the component revision `listens` was worked out for
-    bool listens = false;  ///< a behaviour on the collider's or its body's object may hear contacts
+    const int id;                      ///< the collider's instance id, kept here for the contact pairs' keys
+    const unsigned
+        serial;     ///< unique per registration: contact pairs remember it to spot a re-added collider
+    int layer = 0;  ///< the object's layer as last read
+    std::uint32_t pairHint = 0;   ///< where the reporter last found a resting pair with this slot as side b
+    bool attached = false;        ///< placed in the world (as an object or a compound child)
+    bool trigger = false;         ///< as built
+    bool listens = false;         ///< a behaviour on the collider's or its body's object may hear contacts
+    Collider::Geometry geometry;  ///< as built
+    Vector3 scale;                ///< lossy scale the shape was built with
+    Vector3 relativePosition;     ///< shape centre in the owner's frame (or the world when static)
+    Quaternion relativeRotation;  ///< shape rotation in the same frame
     ShapePool::Handle shape;
-    std::unique_ptr<btCollisionObject> object;  ///< standalone object; null for a compound child
 };
 
 }  // namespace engine

@@ -17,14 +17,33 @@ std::uint64_t ContactReporter::KeyOf(const Collider* a, const Collider* b) {
     return KeyOf(a->GetInstanceID(), b->GetInstanceID());
 }
 
-bool ContactReporter::Keep(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger) {
-    const auto it = std::lower_bound(previous_.begin(), previous_.end(), key,
-                                     [](const Pair& p, std::uint64_t k) { return p.key < k; });
-    if (it == previous_.end() || it->key != key || it->serialA != serialA || it->serialB != serialB ||
-        it->trigger != trigger)
-        return false;
+std::size_t ContactReporter::FindPrevious(std::uint64_t key, std::uint32_t& hint) const {
+    const std::size_t n = previousKeys_.size();
+    const std::uint64_t* keys = previousKeys_.data();
+    // Pairs that nothing disturbs keep their places from step to step.
+    if (hint < n && keys[hint] == key) return hint;
+    // A search without branches on the comparisons: the keys of a step are in no order the branch predictor
+    // could learn.
+    std::size_t first = 0;
+    for (std::size_t len = n; len > 1;) {
+        const std::size_t half = len / 2;
+        first = keys[first + half] < key ? first + half : first;
+        len -= half;
+    }
+    if (n > 0 && keys[first] < key) ++first;
+    if (first >= n || keys[first] != key) return n;
+    hint = static_cast<std::uint32_t>(first);
+    return first;
+}
+
+bool ContactReporter::Keep(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger,
+                           std::uint32_t& hint) {
+    const std::size_t at = FindPrevious(key, hint);
+    if (at >= previous_.size()) return false;
+    const Pair& pair = previous_[at];
+    if (pair.serialA != serialA || pair.serialB != serialB || pair.trigger != trigger) return false;
     kept_.resize(previous_.size());
-    kept_[static_cast<std::size_t>(it - previous_.begin())] = 1;
+    kept_[at] = 1;
     return true;
 }
 
@@ -115,6 +134,8 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
     }
     for (; p < previous_.size(); ++p) gone(p);
     previous_.swap(current);
+    previousKeys_.resize(previous_.size());
+    for (std::size_t k = 0; k < previous_.size(); ++k) previousKeys_[k] = previous_[k].key;
     kept_.assign(previous_.size(), 0);
 
     // From here on callbacks run: nothing above is read again but the snapshot in the events.

@@ -57,10 +57,14 @@ public:
     /// the first callback runs, so callbacks may change the world freely.
     void Report(std::vector<Touch>& touches, const std::vector<Point>& points);
     /// Keeps a pair of the last step as it was, when it touched then, without a callback: for pairs whose
-    /// manifold cannot have changed and that nobody hears. False when it did not touch.
-    bool Keep(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger);
+    /// manifold cannot have changed and that nobody hears. False when it did not touch. `hint` is where the
+    /// caller last found a pair (any value will do): the search starts there and leaves the place found.
+    bool Keep(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger, std::uint32_t& hint);
     /// Forgets every pair.
-    void Clear() { previous_.clear(); }
+    void Clear() {
+        previous_.clear();
+        previousKeys_.clear();
+    }
 
 private:
     struct Pair {
@@ -87,9 +91,13 @@ private:
     static void Send(const Event& event, bool sideA);
     static void BuildCollision(const Event& event, bool sideA, Collision& collision);
 
-    std::vector<Pair> previous_;      // sorted by key
-    std::vector<std::uint8_t> kept_;  // per pair of previous_: kept for this step
-    std::vector<Pair> current_;       // this step's pairs while they are worked out
+    /// The place of `key` in previous_, or previous_.size() when it is not there.
+    std::size_t FindPrevious(std::uint64_t key, std::uint32_t& hint) const;
+
+    std::vector<Pair> previous_;               // sorted by key
+    std::vector<std::uint64_t> previousKeys_;  // the keys of previous_, side by side for the search
+    std::vector<std::uint8_t> kept_;           // per pair of previous_: kept for this step
+    std::vector<Pair> current_;                // this step's pairs while they are worked out
     struct Order {
         std::uint64_t key;
         std::uint32_t index;

@@ -135,9 +135,8 @@ Collider* PhysicsWorld::ColliderBySerial(unsigned serial) {
     if (!gWorld || serial == 0) return nullptr;
     // Slots are kept in registration order, which is serial order.
     const auto& slots = gWorld->colliders_;
-    auto it =
-        std::lower_bound(slots.begin(), slots.end(), serial,
-                         [](const std::unique_ptr<ColliderSlot>& s, unsigned v) { return s->serial < v; });
+    auto it = std::lower_bound(slots.begin(), slots.end(), serial,
+                               [](const auto& s, unsigned v) { return s->serial < v; });
     return it != slots.end() && (*it)->serial == serial ? (*it)->collider : nullptr;
 }
 
@@ -153,7 +152,7 @@ ColliderSlot* PhysicsWorld::Find(const Collider* collider) const {
 
 void PhysicsWorld::AddCollider(Collider* collider) {
     if (!collider || collider->slot_) return;
-    auto slot = std::make_unique<ColliderSlot>(collider, nextSerial_++);
+    auto slot = colliderSlots_.Make(collider, nextSerial_++);
     collider->slot_ = slot.get();
     colliders_.push_back(std::move(slot));
 }
@@ -168,7 +167,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (!body || body->slot_) return;
-    auto slot = std::make_unique<BodySlot>(body);
+    auto slot = bodySlots_.Make(body);
     slot->empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, slot->empty.get(), btVector3(1, 1, 1));
     info.m_friction = 0.6f;

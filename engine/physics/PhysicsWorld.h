@@ -3,15 +3,18 @@
 // Private to engine/physics: the one Bullet world behind Rigidbody, the colliders and Physics.
 // Game code reaches it only through those classes.
 
+#include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodySlot.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderSlot.h"
 #include "engine/physics/ContactReporter.h"
+#include "engine/physics/ObjectPool.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/RigidBodyPool.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -118,9 +121,12 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<PairFilter> filter_;
 
-    RigidBodyPool rigidBodies_;                             // before the slots, which hand theirs back
-    std::vector<std::unique_ptr<ColliderSlot>> colliders_;  // registration order
-    std::vector<std::unique_ptr<BodySlot>> bodies_;         // registration order
+    // The pools come before the slots, which they outlive (a body slot hands its Bullet body back).
+    ObjectPool<btRigidBody> rigidBodies_;
+    ObjectPool<ColliderSlot> colliderSlots_;
+    ObjectPool<BodySlot> bodySlots_;
+    std::vector<ObjectPool<ColliderSlot>::Handle> colliders_;  // registration order
+    std::vector<ObjectPool<BodySlot>::Handle> bodies_;         // registration order
     std::vector<ConstantForce*> constantForces_;
     std::vector<WheelCollider*> wheels_;
     ContactReporter reporter_;

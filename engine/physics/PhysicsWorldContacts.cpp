@@ -78,21 +78,23 @@ bool PhysicsWorld::Listens(ColliderSlot& slot) {
 
 ContactReporter::Touch& PhysicsWorld::AddTouch(ColliderSlot& a, ColliderSlot& b, bool trigger,
                                                bool listened) {
-    ContactReporter::Touch t;
+    ContactReporter::Touch& t = touches_.emplace_back();
     t.key = ContactReporter::KeyOf(a.id, b.id);
     t.serialA = a.serial;
     t.serialB = b.serial;
     t.trigger = trigger;
     t.listened = listened;
-    t.a = a.collider;
-    t.b = b.collider;
-    t.bodyA = a.owner ? a.owner->body : nullptr;
-    t.bodyB = b.owner ? b.owner->body : nullptr;
-    t.velocityA = a.owner ? a.owner->contactVelocity : Vector3::zero();
-    t.velocityB = b.owner ? b.owner->contactVelocity : Vector3::zero();
     t.firstPoint = static_cast<std::uint32_t>(points_.size());
-    touches_.push_back(t);
-    return touches_.back();
+    // Who touched and how fast is read only for pairs someone hears.
+    if (listened) {
+        t.a = a.collider;
+        t.b = b.collider;
+        t.bodyA = a.owner ? a.owner->body : nullptr;
+        t.bodyB = b.owner ? b.owner->body : nullptr;
+        t.velocityA = a.owner ? a.owner->contactVelocity : Vector3::zero();
+        t.velocityB = b.owner ? b.owner->contactVelocity : Vector3::zero();
+    }
+    return t;
 }
 
 void PhysicsWorld::GatherPair(const btPersistentManifold& m, ColliderSlot& c0, ColliderSlot& c1) {
@@ -105,7 +107,7 @@ void PhysicsWorld::GatherPair(const btPersistentManifold& m, ColliderSlot& c0, C
     if (!listened && Dormant(a) && Dormant(b)) {
         // Nothing on either side moved in this step, so Bullet left the manifold as it was, and the answer
         // is the one of the last step.
-        reporter_.Keep(ContactReporter::KeyOf(a.id, b.id), a.serial, b.serial, trigger);
+        reporter_.Keep(ContactReporter::KeyOf(a.id, b.id), a.serial, b.serial, trigger, b.pairHint);
         return;
     }
     ContactReporter::Touch* touch = nullptr;

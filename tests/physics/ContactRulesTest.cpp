@@ -404,3 +404,39 @@ TEST(ContactRules, ExitsOfAStepComeAfterItsEntersAndStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pairs of resting bodies that nobody hears are carried from step to step without their contacts being read;
+// whichever of many such pairs a listener joins later hears a stay, and a lifted box ends its pair.
+TEST(ContactRules, AListenerJoiningAnyRestingPairHearsAStay) {
+    constexpr int kBoxes = 37;
+    TestWorld world;
+    std::vector<std::string> log;
+    MakeFloor(world);
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < kBoxes; ++i)
+        boxes.push_back(&MakeBox(world, "Box" + std::to_string(i), Kind::Dynamic,
+                                 {static_cast<float>(i % 7) * 3.0f - 9.0f, 0.5f, (i / 7) * 3.0f - 9.0f},
+                                 false, Vector3::one(), true));
+    Steps(250);  // five seconds: all asleep
+    for (GameObject* box : boxes) ASSERT_TRUE(box->GetComponent<Rigidbody>()->IsSleeping());
+    for (int i : {0, 1, 18, kBoxes - 2, kBoxes - 1}) {
+        GameObject& box = *boxes[static_cast<std::size_t>(i)];
+        log.clear();
+        ContactLog* listener = Listen(box, log);
+        Steps(2);
+        const std::string stay = box.name + ">CollisionStay:Floor";
+        EXPECT_EQ(log, (std::vector<std::string>{stay, stay})) << box.name;
+        Object::DestroyImmediate(listener);
+    }
+    // Lifted off the floor while heard: the pair ends with one exit.
+    GameObject& lifted = *boxes[18];
+    log.clear();
+    Listen(lifted, log);
+    lifted.transform()->SetPosition({0, 30, 0});
+    Steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Box18>CollisionExit:Floor"}));
+}
+
+}  // namespace
