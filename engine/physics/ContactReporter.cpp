@@ -65,14 +65,30 @@ ContactReporter::Event ContactReporter::ExitOf(const Pair& pair) {
 }
 
 void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Point>& points) {
-    order_.resize(touches.size());
-    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = {touches[i].key, i};
-    std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) {
+    const std::size_t before = previous_.size();
+    kept_.resize(before);
+    // Each touch goes on with a pair of the last step or starts one; only the new ones need sorting into
+    // this step's pairs, and only the heard ones into the order of the callbacks.
+    fresh_.clear();
+    heard_.clear();
+    for (std::uint32_t i = 0; i < touches.size(); ++i) {
+        Touch& t = touches[i];
+        std::uint32_t localHint = 0;
+        const std::size_t at = FindPrevious(t.key, t.hint ? *t.hint : localHint);
+        t.stayed = at < before && previous_[at].serialA == t.serialA && previous_[at].serialB == t.serialB &&
+                   previous_[at].trigger == t.trigger;
+        if (t.stayed)
+            kept_[at] = 1;
+        else
+            fresh_.push_back({t.key, i});
+        if (t.listened) heard_.push_back({t.key, i});
+    }
+    auto byKeyThenIndex = [](const Order& x, const Order& y) {
         return x.key != y.key ? x.key < y.key : x.index < y.index;
-    });
+    };
+    std::sort(fresh_.begin(), fresh_.end(), byKeyThenIndex);
+    std::sort(heard_.begin(), heard_.end(), byKeyThenIndex);
 
-    std::vector<Pair>& current = current_;
-    current.clear();
     std::vector<Event> triggers;
     std::vector<Event> collisions;
     // Exits go after the step's enters and stays, so that a receiver that clears a flag on an exit and sets
@@ -84,55 +100,54 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
         (e.trigger ? (exit ? triggerExits : triggers) : (exit ? collisionExits : collisions))
             .push_back(std::move(e));
     };
-    kept_.resize(previous_.size());
-    // A pair of the last step either touches again, or is kept as it was, or has ended.
-    auto gone = [&](std::size_t p) {
-        if (kept_[p])
-            current.push_back(previous_[p]);
-        else if (StillThere(previous_[p]))
-            queue(ExitOf(previous_[p]));
+
+    // This step's pairs in key order: the last step's that touch again or were kept, and the new ones. A pair
+    // of the last step that did neither has ended (a collider registered anew under the same key included).
+    std::vector<Pair>& current = current_;
+    current.clear();
+    auto add = [&](const Pair& pair) {
+        if (current.empty() || current.back().key != pair.key) current.push_back(pair);
     };
+    std::size_t f = 0;
+    auto addFreshBefore = [&](std::uint64_t key, bool all) {
+        for (; f < fresh_.size() && (all || fresh_[f].key < key); ++f) {
+            const Touch& t = touches[fresh_[f].index];
+            add({t.key, t.serialA, t.serialB, t.trigger});
+        }
+    };
+    for (std::size_t p = 0; p < before; ++p) {
+        const Pair& pair = previous_[p];
+        addFreshBefore(pair.key, false);
+        if (kept_[p])
+            add(pair);
+        else if (StillThere(pair))
+            queue(ExitOf(pair));
+    }
+    addFreshBefore(0, true);
 
-    std::size_t p = 0;
-    for (std::size_t i = 0; i < order_.size();) {
-        const Touch& first = touches[order_[i].index];
+    for (std::size_t i = 0; i < heard_.size();) {
+        const Touch& first = touches[heard_[i].index];
         std::size_t end = i + 1;
-        bool listened = first.listened;
-        while (end < order_.size() && order_[end].key == first.key)
-            listened |= touches[order_[end++].index].listened;
-
-        while (p < previous_.size() && previous_[p].key < first.key) gone(p++);
-        bool stayed = false;
-        if (p < previous_.size() && previous_[p].key == first.key) {
-            const Pair& before = previous_[p];
-            stayed = before.serialA == first.serialA && before.serialB == first.serialB &&
-                     before.trigger == first.trigger;
-            if (!stayed && StillThere(before)) queue(ExitOf(before));
-            ++p;
-        }
-        current.push_back({first.key, first.serialA, first.serialB, first.trigger});
-
-        if (listened) {
-            Event e;
-            e.phase = stayed ? Phase::Stay : Phase::Enter;
-            e.trigger = first.trigger;
-            e.a = first.a;
-            e.b = first.b;
-            e.bodyA = first.bodyA;
-            e.bodyB = first.bodyB;
-            e.velocityA = first.velocityA;
-            e.velocityB = first.velocityB;
-            if (!first.trigger)
-                for (std::size_t k = i; k < end; ++k) {
-                    const Touch& t = touches[order_[k].index];
-                    e.points.insert(e.points.end(), points.begin() + t.firstPoint,
-                                    points.begin() + t.firstPoint + t.pointCount);
-                }
-            queue(std::move(e));
-        }
+        while (end < heard_.size() && heard_[end].key == first.key) ++end;
+        Event e;
+        e.phase = first.stayed ? Phase::Stay : Phase::Enter;
+        e.trigger = first.trigger;
+        e.a = first.a;
+        e.b = first.b;
+        e.bodyA = first.bodyA;
+        e.bodyB = first.bodyB;
+        e.velocityA = first.velocityA;
+        e.velocityB = first.velocityB;
+        if (!first.trigger)
+            for (std::size_t k = i; k < end; ++k) {
+                const Touch& t = touches[heard_[k].index];
+                e.points.insert(e.points.end(), points.begin() + t.firstPoint,
+                                points.begin() + t.firstPoint + t.pointCount);
+            }
+        queue(std::move(e));
         i = end;
     }
-    for (; p < previous_.size(); ++p) gone(p);
+
     previous_.swap(current);
     previousKeys_.resize(previous_.size());
     for (std::size_t k = 0; k < previous_.size(); ++k) previousKeys_[k] = previous_[k].key;

@@ -42,6 +42,9 @@ public:
         Vector3 velocityB;
         std::uint32_t firstPoint = 0;
         std::uint32_t pointCount = 0;
+        /// Where the pair was found last time, kept by the caller until Report returns (may be null).
+        std::uint32_t* hint = nullptr;
+        bool stayed = false;  ///< set by Report: the pair touched in the last step too
     };
 
     /// The key of a pair of colliders, lower instance id first.
@@ -102,7 +105,8 @@ private:
         std::uint64_t key;
         std::uint32_t index;
     };
-    std::vector<Order> order_;
+    std::vector<Order> fresh_;  // this step's touches that start a pair
+    std::vector<Order> heard_;  // this step's touches someone may hear
 };
 
 }  // namespace engine

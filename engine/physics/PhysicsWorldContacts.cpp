@@ -85,6 +85,7 @@ ContactReporter::Touch& PhysicsWorld::AddTouch(ColliderSlot& a, ColliderSlot& b,
     t.trigger = trigger;
     t.listened = listened;
     t.firstPoint = static_cast<std::uint32_t>(points_.size());
+    t.hint = &b.pairHint;
     // Who touched and how fast is read only for pairs someone hears.
     if (listened) {
         t.a = a.collider;

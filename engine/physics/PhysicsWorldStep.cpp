@@ -204,8 +204,11 @@ void PhysicsWorld::SyncTransforms() {
     // are fetched a few slots ahead.
     constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        if (i + 2 * kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + 2 * kAhead].get());
-        if (i + kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kAhead]->body);
+        if (i + kAhead < bodies_.size()) {
+            const Rigidbody* next = bodies_[i + kAhead]->body;
+            __builtin_prefetch(&next->mass);
+            __builtin_prefetch(&next->collisionDetectionMode);
+        }
         BodySlot& b = *bodies_[i];
         SyncBodySettings(b);
         SyncBodyPose(b, anyMoved);
@@ -213,13 +216,13 @@ void PhysicsWorld::SyncTransforms() {
     }
     // Indexing, not iterators: attaching never adds or removes slots, but keep the loop plain.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        if (i + 3 * kAhead < colliders_.size()) __builtin_prefetch(colliders_[i + 3 * kAhead].get());
-        if (i + 2 * kAhead < colliders_.size()) __builtin_prefetch(colliders_[i + 2 * kAhead]->collider);
-        if (i + kAhead < colliders_.size()) {
-            const ColliderSlot& next = *colliders_[i + kAhead];
-            __builtin_prefetch(next.collider->gameObject());
-            if (next.owner) __builtin_prefetch(next.owner);
+        if (i + 2 * kAhead < colliders_.size()) {
+            const Collider* next = colliders_[i + 2 * kAhead]->collider;
+            __builtin_prefetch(next);
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);  // the shape's own fields
         }
+        if (i + kAhead < colliders_.size())
+            __builtin_prefetch(&colliders_[i + kAhead]->collider->gameObject()->layer);
         SyncCollider(*colliders_[i], anyMoved);
     }
     topologyDirty_ = false;
