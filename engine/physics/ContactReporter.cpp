@@ -89,15 +89,15 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
     std::sort(fresh_.begin(), fresh_.end(), byKeyThenIndex);
     std::sort(heard_.begin(), heard_.end(), byKeyThenIndex);
 
-    std::vector<Event> triggers;
-    std::vector<Event> collisions;
+    // The outbox is taken for this call: callbacks cannot step the world again, but nothing here relies on
+    // it.
+    Outbox box = std::move(spare_);
+    box.Clear();
     // Exits go after the step's enters and stays, so that a receiver that clears a flag on an exit and sets
     // it on a stay ends the step right whichever pair sorts first.
-    std::vector<Event> triggerExits;
-    std::vector<Event> collisionExits;
     auto queue = [&](Event&& e) {
         const bool exit = e.phase == Phase::Exit;
-        (e.trigger ? (exit ? triggerExits : triggers) : (exit ? collisionExits : collisions))
+        (e.trigger ? (exit ? box.triggerExits : box.triggers) : (exit ? box.collisionExits : box.collisions))
             .push_back(std::move(e));
     };
 
@@ -138,12 +138,15 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
         e.bodyB = first.bodyB;
         e.velocityA = first.velocityA;
         e.velocityB = first.velocityB;
-        if (!first.trigger)
+        if (!first.trigger) {
+            e.firstPoint = static_cast<std::uint32_t>(box.points.size());
             for (std::size_t k = i; k < end; ++k) {
                 const Touch& t = touches[heard_[k].index];
-                e.points.insert(e.points.end(), points.begin() + t.firstPoint,
-                                points.begin() + t.firstPoint + t.pointCount);
+                box.points.insert(box.points.end(), points.begin() + t.firstPoint,
+                                  points.begin() + t.firstPoint + t.pointCount);
             }
+            e.pointCount = static_cast<std::uint32_t>(box.points.size()) - e.firstPoint;
+        }
         queue(std::move(e));
         i = end;
     }
@@ -154,22 +157,39 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
     kept_.assign(previous_.size(), 0);
 
     // From here on callbacks run: nothing above is read again but the snapshot in the events.
-    for (const std::vector<Event>* list : {&triggers, &triggerExits, &collisions, &collisionExits})
+    for (const std::vector<Event>* list :
+         {&box.triggers, &box.triggerExits, &box.collisions, &box.collisionExits})
         for (const Event& e : *list) {
-            Send(e, true);
-            Send(e, false);
+            Send(e, true, box);
+            Send(e, false, box);
         }
+    // The references go now, the room stays for the next step.
+    box.Clear();
+    spare_ = std::move(box);
 }
 
-void ContactReporter::BuildCollision(const Event& e, bool sideA, Collision& c) {
+void ContactReporter::Outbox::Clear() {
+    triggers.clear();
+    triggerExits.clear();
+    collisions.clear();
+    collisionExits.clear();
+    points.clear();
+    receivers.clear();
+}
+
+void ContactReporter::BuildCollision(const Event& e, bool sideA, const std::vector<Point>& points,
+                                     Collision& c) {
     Collider* self = sideA ? e.a.get() : e.b.get();
     Collider* other = sideA ? e.b.get() : e.a.get();
     const float sign = sideA ? 1.0f : -1.0f;
     c.collider_ = other;
     c.rigidbody_ = sideA ? e.bodyB : e.bodyA;
     c.relativeVelocity_ = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
-    c.contacts_.reserve(e.points.size());
-    for (const Point& t : e.points) {
+    c.contacts_.clear();
+    c.impulse_ = Vector3::zero();
+    c.contacts_.reserve(e.pointCount);
+    for (std::uint32_t k = 0; k < e.pointCount; ++k) {
+        const Point& t = points[e.firstPoint + k];
         ContactPoint point;
         point.point = t.point;
         point.normal = t.normal * sign;
@@ -181,7 +201,7 @@ void ContactReporter::BuildCollision(const Event& e, bool sideA, Collision& c) {
     }
 }
 
-void ContactReporter::Send(const Event& e, bool sideA) {
+void ContactReporter::Send(const Event& e, bool sideA, Outbox& box) {
     const Ref<Collider>& selfRef = sideA ? e.a : e.b;
     const Ref<Collider>& otherRef = sideA ? e.b : e.a;
     Collider* self = selfRef.get();
@@ -191,7 +211,8 @@ void ContactReporter::Send(const Event& e, bool sideA) {
         targets[1] = body->gameObject();
 
     bool built = false;
-    Collision collision;
+    Collision& collision = box.collision;
+    std::vector<Ref<MonoBehaviour>>& receivers = box.receivers;
     Engine& engine = Engine::Get();
     const int phase = e.phase == Phase::Enter ? 0 : e.phase == Phase::Stay ? 1 : 2;
     const auto callback = static_cast<MonoBehaviour::ContactCallback>(1u << (phase + (e.trigger ? 0 : 3)));
@@ -199,12 +220,12 @@ void ContactReporter::Send(const Event& e, bool sideA) {
         if (!IsAlive(target) || !target->activeInHierarchy() || !target->GetComponent<MonoBehaviour>())
             continue;
         // Behaviours whose class leaves this callback empty are left out; nothing is built for none.
-        std::vector<Ref<MonoBehaviour>> receivers;
+        receivers.clear();
         for (MonoBehaviour* mb : target->GetComponents<MonoBehaviour>())
             if (mb->HearsContact(callback)) receivers.emplace_back(mb);
         if (receivers.empty()) continue;
         if (!e.trigger && !built) {
-            BuildCollision(e, sideA, collision);
+            BuildCollision(e, sideA, box.points, collision);
             built = true;
         }
         // Disabled behaviours hear contacts too (they may switch themselves on in answer); hidden objects do

@@ -7,11 +7,12 @@
 
 #include "engine/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
 
 namespace engine {
 
 class Collider;
-class Collision;
+class MonoBehaviour;
 class Rigidbody;
 
 /// Remembers which collider pairs touched in the previous step and sends the callbacks of this one.
@@ -86,13 +87,26 @@ private:
         Ref<Rigidbody> bodyB;
         Vector3 velocityA;
         Vector3 velocityB;
-        std::vector<Point> points;  // collisions only
+        std::uint32_t firstPoint = 0;  // collisions only: its points in the step's point list
+        std::uint32_t pointCount = 0;
+    };
+    /// What one Report sends, kept between steps so that a step allocates nothing once the lists have grown.
+    struct Outbox {
+        std::vector<Event> triggers;
+        std::vector<Event> triggerExits;
+        std::vector<Event> collisions;
+        std::vector<Event> collisionExits;
+        std::vector<Point> points;
+        std::vector<Ref<MonoBehaviour>> receivers;
+        Collision collision;
+        void Clear();
     };
 
     static bool StillThere(const Pair& pair);
     static Event ExitOf(const Pair& pair);
-    static void Send(const Event& event, bool sideA);
-    static void BuildCollision(const Event& event, bool sideA, Collision& collision);
+    static void Send(const Event& event, bool sideA, Outbox& outbox);
+    static void BuildCollision(const Event& event, bool sideA, const std::vector<Point>& points,
+                               Collision& collision);
 
     /// The place of `key` in previous_, or previous_.size() when it is not there.
     std::size_t FindPrevious(std::uint64_t key, std::uint32_t& hint) const;
@@ -105,6 +119,7 @@ private:
         std::uint64_t key;
         std::uint32_t index;
     };
+    Outbox spare_;              // the outbox between steps (a Report takes it while it sends)
     std::vector<Order> fresh_;  // this step's touches that start a pair
     std::vector<Order> heard_;  // this step's touches someone may hear
 };
