@@ -55,6 +55,7 @@ public:
     Rigidbody* body;
     Transform* const transform;      ///< the body's transform, for the life of the slot
     ColliderSlot* single = nullptr;  ///< the one solid collider when there is exactly one
+    int tag = 0;                     ///< tells bodies apart in the objects' pair records (never 0)
     unsigned long long poseVersion = ~0ull;
     // Read from the Rigidbody at each sync for the step's own loops, which then need not visit it.
     float drag = 0.0f;

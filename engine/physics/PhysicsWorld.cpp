@@ -62,6 +62,23 @@ bool ObjectsMayTouch(const btCollisionObject* x, const btCollisionObject* y) {
     return true;
 }
 
+// The same rules read from the two objects' pair records.
+bool RecordsMayTouch(const btCollisionObject* x, const btCollisionObject* y) {
+    using namespace pair_record;
+    const int a = x->getUserIndex2();
+    const int b = y->getUserIndex2();
+    if (!(a & (kBody | kCollider)) || !(b & (kBody | kCollider))) return false;
+    if ((a & kBody) && (b & kBody) && x->getUserIndex3() == y->getUserIndex3()) return false;
+    if (!(a & kDetects) || !(b & kDetects)) return false;
+    if ((a | b) & kTrigger) {
+        if (!((a | b) & kBody)) return false;
+    } else if (!((a | b) & kDynamicSolid)) {
+        return false;
+    }
+    if ((a & kSingle) && (b & kSingle) && !LayersCollide(a >> kLayerShift, b >> kLayerShift)) return false;
+    return true;
+}
+
 // Bullet asks this for every child of a compound against the other side: the layers of the two colliders.
 bool ChildShapesMayTouch(const btCollisionShape* x, const btCollisionShape* y) {
     const auto* a = static_cast<const ColliderSlot*>(x->getUserPointer());
@@ -84,8 +101,9 @@ void HookFixedStep() {
 
 struct PhysicsWorld::PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        return ObjectsMayTouch(static_cast<const btCollisionObject*>(p0->m_clientObject),
-                               static_cast<const btCollisionObject*>(p1->m_clientObject));
+        const auto* x = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* y = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return HasPairRecord(*x) && HasPairRecord(*y) ? RecordsMayTouch(x, y) : ObjectsMayTouch(x, y);
     }
 };
 
@@ -129,6 +147,23 @@ PhysicsWorld::~PhysicsWorld() {
     // Shapes go after the bodies that use them.
     bodies_.clear();
     colliders_.clear();
+}
+
+bool PhysicsWorld::PairRecordsAgree() {
+    if (!gWorld) return true;
+    auto agrees = [](const btCollisionObject& o) {
+        btCollisionObject fresh;
+        fresh.setUserIndex(o.getUserIndex());
+        fresh.setUserPointer(o.getUserPointer());
+        fresh.setCollisionShape(const_cast<btCollisionShape*>(o.getCollisionShape()));
+        StorePairRecord(fresh);
+        return fresh.getUserIndex2() == o.getUserIndex2() && fresh.getUserIndex3() == o.getUserIndex3();
+    };
+    for (const auto& b : gWorld->bodies_)
+        if (!agrees(*b->rigid)) return false;
+    for (const auto& c : gWorld->colliders_)
+        if (c->object && !agrees(*c->object)) return false;
+    return true;
 }
 
 Collider* PhysicsWorld::ColliderBySerial(unsigned serial) {
@@ -187,6 +222,8 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     slot->scale = t->lossyScale();
     rigid.setLinearVelocity(ToBt(body->velocity_));
     rigid.setAngularVelocity(ToBt(body->angularVelocity_));
+    slot->tag = static_cast<int>(nextBodyTag_++ % 0x7fffffffu) + 1;
+    StorePairRecord(rigid);
     world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body->slot_ = slot.get();
     bodies_.push_back(std::move(slot));
@@ -253,6 +290,7 @@ void PhysicsWorld::Attach(ColliderSlot& slot, BodySlot* owner) {
         owner->children.push_back(&slot);
         owner->single = owner->children.size() == 1 ? owner->children.front() : nullptr;
         owner->rebuild = true;
+        StorePairRecord(*owner->rigid);
     } else {
         slot.object = std::make_unique<btCollisionObject>();
         btCollisionObject& o = *slot.object;
@@ -272,6 +310,7 @@ void PhysicsWorld::Attach(ColliderSlot& slot, BodySlot* owner) {
             o.forceActivationState(ISLAND_SLEEPING);
             o.setWorldTransform(Offset(slot.relativePosition, slot.relativeRotation));
         }
+        StorePairRecord(o);
         world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         if (!owner) WakeBodiesAround(o);
     }
@@ -295,6 +334,7 @@ void PhysicsWorld::Detach(ColliderSlot& slot) {
             slot.owner->single = slot.owner->children.size() == 1 ? slot.owner->children.front() : nullptr;
             slot.owner->rebuild = true;
             slot.owner->WakeUp();
+            StorePairRecord(*slot.owner->rigid);
         }
         if (slot.owner) std::erase(slot.owner->followers, &slot);
     }
@@ -318,6 +358,7 @@ void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
 void PhysicsWorld::ReaddObject(ColliderSlot& slot) {
     if (!slot.object) return;
     world_->removeCollisionObject(slot.object.get());
+    StorePairRecord(*slot.object);
     world_->addCollisionObject(slot.object.get(), btBroadphaseProxy::DefaultFilter,
                                btBroadphaseProxy::AllFilter);
 }
@@ -365,6 +406,7 @@ void PhysicsWorld::Rebuild(BodySlot& b) {
     }
     if (rigid.getCollisionShape() != wanted) {
         rigid.setCollisionShape(wanted);
+        StorePairRecord(rigid);
         b.readd = true;
     }
     UpdateMass(b);
@@ -400,6 +442,7 @@ void PhysicsWorld::UpdateMass(BodySlot& b) {
 void PhysicsWorld::Readd(BodySlot& b) {
     btRigidBody& rigid = *b.rigid;
     world_->removeRigidBody(&rigid);
+    StorePairRecord(rigid);
     world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (b.kinematic)
         rigid.forceActivationState(DISABLE_DEACTIVATION);

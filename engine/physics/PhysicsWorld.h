@@ -59,6 +59,9 @@ public:
 
     /// The collider registered under that serial, or null when it has left the world since.
     static Collider* ColliderBySerial(unsigned serial);
+    /// Engine use (tests): true when the pair record of every object in the world says what its slots say
+    /// now.
+    static bool PairRecordsAgree();
     /// The body slot of a Rigidbody in the world, or null.
     static BodySlot* SlotOf(const Rigidbody* body);
 
@@ -141,6 +144,7 @@ private:
     std::vector<Mount> mounts_;  // scratch of SimulateWheels
 
     unsigned nextSerial_ = 1;
+    unsigned nextBodyTag_ = 0;
     bool topologyDirty_ = true;
     unsigned long long mirroredChanges_ = ~0ull;  // Transform::mirroredChangeCount() at the last mirroring
     bool nestedBodies_ =

@@ -68,6 +68,39 @@ inline Side Describe(const btCollisionObject* o) {
     return s;
 }
 
+// The pair rules' view of a collision object (see Describe), packed into its second and third user indices
+// whenever the object enters the world or what it stands for changes, so that the broadphase's question for
+// every pair it meets reads the two objects only. Bullet starts the second index at -1: no record.
+namespace pair_record {
+constexpr int kKnown = 1;
+constexpr int kBody = 2;
+constexpr int kCollider = 4;
+constexpr int kTrigger = 8;
+constexpr int kDynamicSolid = 16;
+constexpr int kDetects = 32;  // no body, or a body that detects collisions
+constexpr int kSingle = 64;
+constexpr int kLayerShift = 8;
+}  // namespace pair_record
+
+inline bool HasPairRecord(const btCollisionObject& o) {
+    const int bits = o.getUserIndex2();
+    return bits > 0 && (bits & pair_record::kKnown);
+}
+
+inline void StorePairRecord(btCollisionObject& o) {
+    using namespace pair_record;
+    const Side s = Describe(&o);
+    int bits = kKnown;
+    if (s.body) bits |= kBody;
+    if (s.collider) bits |= kCollider;
+    if (s.trigger) bits |= kTrigger;
+    if (s.dynamicSolid) bits |= kDynamicSolid;
+    if (!s.body || s.body->detectCollisions) bits |= kDetects;
+    if (s.single) bits |= kSingle | (SafeLayer(s.single->layer) << kLayerShift);
+    o.setUserIndex2(bits);
+    o.setUserIndex3(s.body ? s.body->tag : 0);
+}
+
 inline btTransform Offset(const Vector3& position, const Quaternion& rotation) {
     return ToBt(position, rotation);
 }

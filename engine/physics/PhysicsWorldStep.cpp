@@ -89,6 +89,7 @@ void PhysicsWorld::SyncBodySettings(BodySlot& b) {
         b.customCenter = rb.centerOfMass_;
         b.rebuild = true;
     }
+    if (b.readd) StorePairRecord(rigid);  // kinematic or detecting collisions changed
     if (massChanged && !b.rebuild) UpdateMass(b);
 }
 
@@ -157,10 +158,12 @@ void PhysicsWorld::SyncCollider(ColliderSlot& slot, bool anyMoved) {
     const int layer = LayerOf(c);
     if (layer != slot.layer) {
         slot.layer = layer;
-        if (slot.object)
+        if (slot.object) {
             ReaddObject(slot);
-        else if (owner)
+        } else if (owner) {
             owner->readd = true;  // a body's own shape is filtered by its layer when its pairs are made
+            StorePairRecord(*owner->rigid);
+        }
     }
     if (!moved) return;
     slot.chainVersion = version;

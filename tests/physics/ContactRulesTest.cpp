@@ -1,8 +1,11 @@
 // Which pairs report trigger and collision callbacks, in which phases, and what callbacks may do meanwhile.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/physics/PhysicsFixture.h"
 
@@ -437,6 +440,61 @@ TEST(ContactRules, AListenerJoiningAnyRestingPairHearsAStay) {
     lifted.transform()->SetPosition({0, 30, 0});
     Steps(1);
     EXPECT_EQ(log, (std::vector<std::string>{"Box18>CollisionExit:Floor"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The broadphase reads what an object stands for from a record kept on it: after every change of a body's or
+// collider's settings, members or layer, the records say what the slots say.
+TEST(ContactRules, PairRecordsFollowEveryChangeOfWhatAnObjectStandsFor) {
+    TestWorld world;
+    MakeFloor(world);
+    auto& box = MakeBox(world, "Box", Kind::Dynamic, {0, 0.5f, 0}, false, Vector3::one(), true);
+    auto& zone = MakeBox(world, "Zone", Kind::Static, {0, 0.5f, 0}, true, {4, 2, 4});
+    auto& car = world.Create("Car");
+    auto* body = car.AddComponent<Rigidbody>();
+    auto& front = world.Create("Front", &car);
+    front.transform()->SetLocalPosition({0, 0, 1});
+    auto* frontBox = front.AddComponent<BoxCollider>();
+    auto& sensor = world.Create("Sensor", &car);
+    sensor.AddComponent<BoxCollider>()->isTrigger = true;
+    Rigidbody* boxBody = box.GetComponent<Rigidbody>();
+    auto* backBox = car.AddComponent<BoxCollider>();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"kinematic", [&] { body->isKinematic = true; }},
+        {"dynamic again", [&] { body->isKinematic = false; }},
+        {"no collisions", [&] { boxBody->detectCollisions = false; }},
+        {"collisions again", [&] { boxBody->detectCollisions = true; }},
+        {"layer of a static trigger", [&] { zone.layer = 5; }},
+        {"layer of a body's own collider", [&] { box.layer = 6; }},
+        {"layer of a compound member", [&] { front.layer = 7; }},
+        {"a member becomes a trigger", [&] { frontBox->isTrigger = true; }},
+        {"a trigger becomes solid", [&] { frontBox->isTrigger = false; }},
+        {"a member leaves", [&] { backBox->SetEnabled(false); }},
+        {"the last but one leaves", [&] { frontBox->SetEnabled(false); }},
+        {"members come back",
+         [&] {
+             frontBox->SetEnabled(true);
+             backBox->SetEnabled(true);
+         }},
+        {"the body goes", [&] { Object::DestroyImmediate(body); }},
+        {"a body comes", [&] { body = car.AddComponent<Rigidbody>(); }},
+        {"the car is hidden and shown",
+         [&] {
+             car.SetActive(false);
+             Steps(1);
+             car.SetActive(true);
+         }},
+        {"a collider moves under another body", [&] { sensor.transform()->SetParent(box.transform()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        Steps(1);
+        EXPECT_TRUE(PhysicsWorld::PairRecordsAgree()) << what;
+    }
 }
 
 }  // namespace
