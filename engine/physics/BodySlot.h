@@ -56,12 +56,6 @@ public:
     Transform* const transform;      ///< the body's transform, for the life of the slot
     ColliderSlot* single = nullptr;  ///< the one solid collider when there is exactly one
     int tag = 0;                     ///< tells bodies apart in the objects' pair records (never 0)
-    unsigned long long poseVersion = ~0ull;
-    // Read from the Rigidbody at each sync for the step's own loops, which then need not visit it.
-    float drag = 0.0f;
-    float angularDrag = 0.0f;
-    float maxAngularVelocity = 0.0f;
-    Vector3 contactVelocity;  ///< the velocity contacts report for this body
     bool kinematic = false;
     bool wasAwake = false;  ///< before the step: simulated bodies write their pose back
     bool settingsApplied = false;
@@ -76,6 +70,12 @@ public:
     bool hasMoveRotation = false;
     bool movedByScript =
         false;  ///< a kinematic body moved by MovePosition: its transform follows after the step
+    unsigned long long poseVersion = ~0ull;
+    // Read from the Rigidbody at each sync for the step's own loops, which then need not visit it.
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+    float maxAngularVelocity = 0.0f;
+    Vector3 contactVelocity;  ///< the velocity contacts report for this body
 
     // Settings as last applied to Bullet; the Rigidbody's fields are compared with these at each sync.
     float mass = -1.0f;

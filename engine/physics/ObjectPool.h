@@ -58,7 +58,9 @@ private:
         cells_.Give(object);
     }
 
-    CellBlocks<sizeof(T), (alignof(T) > 16 ? alignof(T) : 16)> cells_;
+    // Cells start on cache lines, so that what an object keeps first shares one line.
+    static constexpr std::size_t kLine = 64;
+    CellBlocks<sizeof(T), (alignof(T) > kLine ? alignof(T) : kLine)> cells_;
 };
 
 }  // namespace engine

@@ -108,6 +108,9 @@ private:
     void WakeBodiesAround(const btCollisionObject& object);
     void ApplyConstantForces();
     void SimulateWheels(float dt);
+    /// Before Bullet's step: notes whether the body is awake and applies its drag.
+    void PrepareForStep(BodySlot& body, float dt);
+    /// After Bullet's step: holds bodies to their angular speed limit and writes the simulated poses back.
     void WriteBack();
     void GatherContacts();
     /// The touch, if any, of a manifold between two single colliders.
@@ -153,6 +156,9 @@ private:
     Vector3 gravity_;
     bool gravityApplied_ = false;
     bool stepping_ = false;
+    float prepareStep_ =
+        0.0f;                // set while the step's sync may get the bodies ready for it (the step's length)
+    bool prepared_ = false;  // the last sync did
 };
 
 }  // namespace engine

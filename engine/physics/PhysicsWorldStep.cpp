@@ -229,11 +229,16 @@ void PhysicsWorld::SyncTransforms() {
         SyncCollider(*colliders_[i], anyMoved);
     }
     topologyDirty_ = false;
+    // A step with nothing acting between this sync and Bullet's step gets its bodies ready in this same pass
+    // (nothing a later body's rebuild or re-entry does touches an earlier body).
+    const float prepareStep = refilter ? 0.0f : prepareStep_;
+    prepared_ = prepareStep > 0.0f;
     for (auto& b : bodies_) {
         b->scaleChanged = false;
         if (b->rebuild) Rebuild(*b);
         if (b->readd || refilter) Readd(*b);
         if (b->followersDirty) PlaceFollowers(*b);
+        if (prepared_) PrepareForStep(*b, prepareStep);
     }
     mirroredChanges_ = Transform::mirroredChangeCount();
     if (refilter)
@@ -284,9 +289,30 @@ bool PhysicsWorld::HasBodyAbove(const BodySlot& b) const {
     return false;
 }
 
+void PhysicsWorld::PrepareForStep(BodySlot& b, float dt) {
+    btRigidBody& rigid = *b.rigid;
+    b.wasAwake = rigid.isActive();
+    if (b.kinematic) return;
+    // Damping as a share of the velocity per step, so that a drag of 1 / step stops a body dead.
+    const float linear = std::clamp(1.0f - std::max(b.drag, 0.0f) * dt, 0.0f, 1.0f);
+    const float angular = std::clamp(1.0f - std::max(b.angularDrag, 0.0f) * dt, 0.0f, 1.0f);
+    if (linear < 1.0f) rigid.setLinearVelocity(rigid.getLinearVelocity() * linear);
+    if (angular < 1.0f) rigid.setAngularVelocity(rigid.getAngularVelocity() * angular);
+    b.contactVelocity = FromBt(rigid.getLinearVelocity());
+}
+
 void PhysicsWorld::WriteBack() {
     const bool nothingElseMoved = Transform::mirroredChangeCount() == mirroredChanges_;
     for (auto& b : bodies_) {
+        // Bullet's step may leave a body turning faster than its limit allows.
+        btRigidBody& rigid = *b->rigid;
+        if (b->kinematic) {
+            b->contactVelocity = FromBt(rigid.getLinearVelocity());
+        } else {
+            const float limit = std::max(b->maxAngularVelocity, 0.0f);
+            const btVector3 w = rigid.getAngularVelocity();
+            if (w.length2() > limit * limit) rigid.setAngularVelocity(w * (limit / w.length()));
+        }
         const bool simulated = !b->kinematic && (b->wasAwake || b->rigid->isActive());
         if (simulated) PlaceFollowers(*b);
         if (!simulated && !(b->kinematic && b->movedByScript)) continue;
@@ -302,33 +328,17 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Step(float dt) {
     if (stepping_ || !(dt > 0.0f)) return;
     stepping_ = true;
+    prepareStep_ = constantForces_.empty() && wheels_.empty() ? dt : 0.0f;
     SyncTransforms();
+    prepareStep_ = 0.0f;
     ApplyConstantForces();
     SimulateWheels(dt);
-    for (auto& b : bodies_) {
-        btRigidBody& rigid = *b->rigid;
-        b->wasAwake = rigid.isActive();
-        if (b->kinematic) continue;
-        // Damping as a share of the velocity per step, so that a drag of 1 / step stops a body dead.
-        const float linear = std::clamp(1.0f - std::max(b->drag, 0.0f) * dt, 0.0f, 1.0f);
-        const float angular = std::clamp(1.0f - std::max(b->angularDrag, 0.0f) * dt, 0.0f, 1.0f);
-        if (linear < 1.0f) rigid.setLinearVelocity(rigid.getLinearVelocity() * linear);
-        if (angular < 1.0f) rigid.setAngularVelocity(rigid.getAngularVelocity() * angular);
-        b->contactVelocity = FromBt(rigid.getLinearVelocity());
-    }
+    if (!prepared_)
+        for (auto& b : bodies_) PrepareForStep(*b, dt);
+    prepared_ = false;
 
     world_->stepSimulation(dt, 0, dt);
 
-    for (auto& b : bodies_) {
-        btRigidBody& rigid = *b->rigid;
-        if (b->kinematic) {
-            b->contactVelocity = FromBt(rigid.getLinearVelocity());
-            continue;
-        }
-        const float limit = std::max(b->maxAngularVelocity, 0.0f);
-        const btVector3 w = rigid.getAngularVelocity();
-        if (w.length2() > limit * limit) rigid.setAngularVelocity(w * (limit / w.length()));
-    }
     WriteBack();
     GatherContacts();
     reporter_.Report(touches_, points_);
