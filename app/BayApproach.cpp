@@ -46,8 +46,8 @@ BayApproach::Route BayApproach::Plan(const engine::GameObject& target, const eng
     if (!box || !box->isTrigger || !target.CompareTag("Finish_Point"))
         return {{goal}, engine::Vector3::zero()};
 
-    const float halfWidth = 0.5f * box->size.x;
-    const float halfLength = 0.5f * box->size.z;
+    const float halfWidth = 0.5f * box->size->x;
+    const float halfLength = 0.5f * box->size->z;
     const engine::Vector3 local = frame.InverseTransformPoint(from);
     auto at = [&](float x, float z) {
         engine::Vector3 point = frame.TransformPoint({x, 0.0f, z});

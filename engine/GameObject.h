@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentIndex.h"
 #include "engine/Object.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    Watched<int> layer = 0;  ///< the physics reads it at the next step
 
     const std::string& GetName() const override { return name; }
     Transform* transform() const { return transform_; }

@@ -12,8 +12,8 @@ public:
     explicit BoxCollider(const Vector3& size, const Vector3& center = Vector3::zero())
         : center(center), size(size) {}
 
-    Vector3 center;                 ///< local centre of the box
-    Vector3 size = Vector3::one();  ///< local full size (the object's scale multiplies it)
+    Watched<Vector3> center;                 ///< local centre of the box
+    Watched<Vector3> size = Vector3::one();  ///< local full size (the object's scale multiplies it)
 
     Geometry geometry() const override;
 };

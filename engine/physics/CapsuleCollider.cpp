@@ -8,7 +8,7 @@ Collider::Geometry CapsuleCollider::geometry() const {
     g.center = center;
     g.radius = radius;
     g.height = height;
-    g.direction = direction >= 0 && direction <= 2 ? direction : 1;
+    g.direction = direction >= 0 && direction <= 2 ? direction.get() : 1;
     return g;
 }
 

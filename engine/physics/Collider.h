@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Watched.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -17,7 +18,7 @@ public:
     ~Collider() override;
 
     /// A trigger reports overlaps (OnTrigger...) and never pushes; applied at the next physics step.
-    bool isTrigger = false;
+    Watched<bool> isTrigger = false;
 
     /// The Rigidbody this collider moves with: on its object or the nearest parent; null when static.
     Rigidbody* attachedRigidbody() const;

@@ -12,8 +12,8 @@ public:
     /// The box of a mesh with these local bounds.
     explicit MeshCollider(const Bounds& meshBounds) { SetMeshBounds(meshBounds); }
 
-    Vector3 center;                 ///< local centre of the mesh's box
-    Vector3 size = Vector3::one();  ///< local full size of the mesh's box
+    Watched<Vector3> center;                 ///< local centre of the mesh's box
+    Watched<Vector3> size = Vector3::one();  ///< local full size of the mesh's box
     /// Kept for scenes that set it; the box is convex either way.
     bool convex = false;
 

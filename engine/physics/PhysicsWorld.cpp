@@ -188,6 +188,7 @@ ColliderSlot* PhysicsWorld::Find(const Collider* collider) const {
 void PhysicsWorld::AddCollider(Collider* collider) {
     if (!collider || collider->slot_) return;
     auto slot = colliderSlots_.Make(collider, nextSerial_++);
+    membersChanged_ = true;
     collider->slot_ = slot.get();
     colliders_.push_back(std::move(slot));
 }
@@ -196,6 +197,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     ColliderSlot* slot = Find(collider);
     if (!slot) return;
     Detach(*slot);
+    membersChanged_ = true;
     collider->slot_ = nullptr;
     std::erase_if(colliders_, [slot](const auto& s) { return s.get() == slot; });
 }

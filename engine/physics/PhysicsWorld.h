@@ -56,6 +56,8 @@ public:
     void RemoveConstantForce(ConstantForce* force);
     void AddWheel(WheelCollider* wheel);
     void RemoveWheel(WheelCollider* wheel);
+    /// A body has a MovePosition or MoveRotation for the next step.
+    void NoteMove() { movesPending_ = true; }
 
     /// The collider registered under that serial, or null when it has left the world since.
     static Collider* ColliderBySerial(unsigned serial);
@@ -159,6 +161,9 @@ private:
     float prepareStep_ =
         0.0f;                // set while the step's sync may get the bodies ready for it (the step's length)
     bool prepared_ = false;  // the last sync did
+    std::uint64_t settingsSeen_ = ~0ull;  // WatchedChanges() at the last sync
+    bool membersChanged_ = true;          // a collider came or went since the last sync
+    bool movesPending_ = false;           // a body has a move for the next step
 };
 
 }  // namespace engine

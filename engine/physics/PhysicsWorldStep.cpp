@@ -5,9 +5,11 @@
 #include <btBulletDynamicsCommon.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/Watched.h"
 #include "engine/physics/BodySlot.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderSlot.h"
@@ -42,7 +44,7 @@ void PhysicsWorld::SyncBodySettings(BodySlot& b) {
     b.drag = rb.drag;
     b.angularDrag = rb.angularDrag;
     b.maxAngularVelocity = rb.maxAngularVelocity;
-    const float mass = std::isfinite(rb.mass) ? std::max(rb.mass, 1e-7f) : 1.0f;
+    const float mass = std::isfinite(rb.mass) ? std::max(rb.mass.get(), 1e-7f) : 1.0f;
     bool massChanged = first || mass != b.mass;
     b.mass = mass;
     if (first || rb.isKinematic != b.kinematic) {
@@ -203,22 +205,30 @@ void PhysicsWorld::SyncTransforms() {
     // needs walking: every pose is as Bullet has it.
     const bool anyMoved = topologyDirty_ || Transform::mirroredChangeCount() != mirroredChanges_;
     if (anyMoved) nestedBodies_ = false;
+    // The settings of bodies, colliders and objects are read again only when one of them was assigned a new
+    // value, a transform moved or a member came since the last sync; else only pending moves are looked at.
+    const std::uint64_t settings = WatchedChanges();
+    const bool readAll = anyMoved || refilter || membersChanged_ || settings != settingsSeen_;
+    const bool readBodies = readAll || movesPending_;
+    settingsSeen_ = settings;
+    membersChanged_ = false;
+    movesPending_ = false;
     // The components polled here lie all over the heap, and Bullet's step pushed them out of the cache: they
     // are fetched a few slots ahead.
     constexpr std::size_t kAhead = 4;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    for (std::size_t i = 0; readBodies && i < bodies_.size(); ++i) {
         if (i + kAhead < bodies_.size()) {
             const Rigidbody* next = bodies_[i + kAhead]->body;
             __builtin_prefetch(&next->mass);
             __builtin_prefetch(&next->collisionDetectionMode);
         }
         BodySlot& b = *bodies_[i];
-        SyncBodySettings(b);
+        if (readAll) SyncBodySettings(b);
         SyncBodyPose(b, anyMoved);
         if (anyMoved && !nestedBodies_) nestedBodies_ = HasBodyAbove(b);
     }
     // Indexing, not iterators: attaching never adds or removes slots, but keep the loop plain.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    for (std::size_t i = 0; readAll && i < colliders_.size(); ++i) {
         if (i + 2 * kAhead < colliders_.size()) {
             const Collider* next = colliders_[i + 2 * kAhead]->collider;
             __builtin_prefetch(next);

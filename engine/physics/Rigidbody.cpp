@@ -96,6 +96,7 @@ void Rigidbody::MovePosition(const Vector3& value) {
         return;
     }
     slot_->hasMovePosition = true;
+    PhysicsWorld::Get().NoteMove();
     slot_->movePosition = value;
 }
 
@@ -105,6 +106,7 @@ void Rigidbody::MoveRotation(const Quaternion& value) {
         return;
     }
     slot_->hasMoveRotation = true;
+    PhysicsWorld::Get().NoteMove();
     slot_->moveRotation = value.normalized();
 }
 
@@ -181,10 +183,12 @@ Vector3 Rigidbody::centerOfMass() const {
 void Rigidbody::SetCenterOfMass(const Vector3& value) {
     customCenterOfMass_ = true;
     centerOfMass_ = value;
+    NoteWatchedChange();  // read at the next sync like the public settings
 }
 
 void Rigidbody::ResetCenterOfMass() {
     customCenterOfMass_ = false;
+    NoteWatchedChange();
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {

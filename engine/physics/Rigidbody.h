@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Watched.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CollisionDetectionMode.h"
@@ -13,20 +14,21 @@ namespace engine {
 class BodySlot;
 
 /// Puts its object under the physics simulation: the colliders on it and below it move as one body.
-/// The settings below are read at every physics step; velocities and forces act on the body at once.
+/// The settings below take effect at the next physics step; velocities and forces act on the body at once.
 class Rigidbody : public Component {
 public:
     ~Rigidbody() override;
 
-    float mass = 1.0f;          ///< kilograms (values below 1e-7 read as 1e-7)
-    float drag = 0.0f;          ///< linear damping: the velocity loses drag x step of itself per step
-    float angularDrag = 0.05f;  ///< the same for the angular velocity
-    bool useGravity = true;     ///< Physics::gravity pulls the body
-    bool isKinematic = false;   ///< moved only by its transform and MovePosition; pushes others, never pushed
-    bool detectCollisions = true;     ///< false: no contacts and no triggers for its colliders
-    float maxAngularVelocity = 7.0f;  ///< radians per second
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
-    CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+    Watched<float> mass = 1.0f;  ///< kilograms (values below 1e-7 read as 1e-7)
+    Watched<float> drag = 0.0f;  ///< linear damping: the velocity loses drag x step of itself per step
+    Watched<float> angularDrag = 0.05f;  ///< the same for the angular velocity
+    Watched<bool> useGravity = true;     ///< Physics::gravity pulls the body
+    Watched<bool> isKinematic =
+        false;  ///< moved only by its transform and MovePosition; pushes others, never pushed
+    Watched<bool> detectCollisions = true;     ///< false: no contacts and no triggers for its colliders
+    Watched<float> maxAngularVelocity = 7.0f;  ///< radians per second
+    Watched<RigidbodyConstraints> constraints = RigidbodyConstraints::None;
+    Watched<CollisionDetectionMode> collisionDetectionMode = CollisionDetectionMode::Discrete;
     RigidbodyInterpolation interpolation =
         RigidbodyInterpolation::None;  ///< kept; nothing is drawn between steps
 

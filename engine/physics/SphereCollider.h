@@ -12,8 +12,8 @@ public:
     explicit SphereCollider(float radius, const Vector3& center = Vector3::zero())
         : center(center), radius(radius) {}
 
-    Vector3 center;       ///< local centre
-    float radius = 0.5f;  ///< local radius
+    Watched<Vector3> center;       ///< local centre
+    Watched<float> radius = 0.5f;  ///< local radius
 
     Geometry geometry() const override;
 };

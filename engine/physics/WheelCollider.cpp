@@ -123,7 +123,7 @@ void WheelCollider::ApplyForces(float dt, BodySlot* body, int wheelsOnBody, int 
         hit_.force = 0.0f;
     } else {
         const Rigidbody& rb = *body->body;
-        const float bodyMass = std::isfinite(rb.mass) ? std::max(rb.mass, 1e-7f) : 1.0f;
+        const float bodyMass = std::isfinite(rb.mass) ? std::max(rb.mass.get(), 1e-7f) : 1.0f;
         sprungMass_ = bodyMass / static_cast<float>(std::max(1, wheelsOnBody));
         const bool asleep = !body->IsAwake();
         if (asleep && motorTorque != 0.0f) body->WakeUp();

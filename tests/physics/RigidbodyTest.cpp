@@ -1,7 +1,9 @@
 // Bodies under gravity and forces, and the two-way link between bodies and transforms.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/SphereCollider.h"
@@ -287,6 +289,85 @@ TEST(Rigidbody, AHiddenBodyKeepsItsVelocityForItsReturn) {
     box.SetActive(true);
     Steps(10);
     EXPECT_NEAR(box.transform()->position().z, 0.4f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// Settings are mirrored into the simulation only after one of them changes: whichever is assigned while
+// everything else stands still takes effect at the next step. A box falls towards a floor 1.5 m below; after
+// steps in which nothing changed, one setting is assigned and the fall goes on for 1.2 s.
+TEST(Rigidbody, ASettingAssignedWhileNothingElseChangesTakesEffectAtTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& box, GameObject& floor)> change;
+        bool landsOnTheFloor;
+        std::function<bool(const GameObject& box)> extra;
+    };
+    auto speed = [](const GameObject& box) { return box.GetComponent<Rigidbody>()->velocity().magnitude(); };
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject&, GameObject&) {}, true, nullptr},
+        {"the box turns kinematic",
+         [](GameObject& box, GameObject&) { box.GetComponent<Rigidbody>()->isKinematic = true; }, false,
+         [](const GameObject& box) { return box.transform()->position().y > 1.5f; }},
+        {"the box stops detecting collisions",
+         [](GameObject& box, GameObject&) { box.GetComponent<Rigidbody>()->detectCollisions = false; }, false,
+         nullptr},
+        {"the floor turns trigger",
+         [](GameObject&, GameObject& floor) { floor.GetComponent<BoxCollider>()->isTrigger = true; }, false,
+         nullptr},
+        {"the floor moves to an ignored layer", [](GameObject&, GameObject& floor) { floor.layer = 9; },
+         false, nullptr},
+        {"the floor's box moves away from under the box",
+         [](GameObject&, GameObject& floor) {
+             floor.GetComponent<BoxCollider>()->center = Vector3(200, 0, 0);
+         },
+         false, nullptr},
+        {"the box stops feeling gravity",
+         [](GameObject& box, GameObject&) { box.GetComponent<Rigidbody>()->useGravity = false; }, false,
+         nullptr},
+        {"the box gets a strong drag",
+         [](GameObject& box, GameObject&) { box.GetComponent<Rigidbody>()->drag = 40.0f; }, false,
+         [&](const GameObject& box) { return speed(box) < 0.5f; }},
+        {"the box is frozen in place",
+         [](GameObject& box, GameObject&) {
+             box.GetComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezePosition;
+         },
+         false, nullptr},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        Physics::IgnoreLayerCollision(8, 9);
+        auto& floor = MakeFloor(world);
+        auto& box = MakeBox(world, "Box", Kind::Dynamic, {0, 2.0f, 0}, false, Vector3::one(), true);
+        box.layer = 8;
+        Steps(5);
+        c.change(box, floor);
+        Steps(60);
+        const float y = box.transform()->position().y;
+        if (c.landsOnTheFloor)
+            EXPECT_NEAR(y, 0.5f, 0.05f) << c.what;
+        else
+            EXPECT_TRUE(y > 0.6f || y < 0.0f) << c.what << ": " << y;
+        if (c.extra) EXPECT_TRUE(c.extra(box)) << c.what;
+        Physics::IgnoreLayerCollision(8, 9, false);
+    }
+}
+
+// A centre of mass set while nothing else changes, and a kinematic body's MovePosition, are picked up too.
+TEST(Rigidbody, ACentreOfMassOrAMoveSetWhileNothingElseChangesIsPickedUp) {
+    TestWorld world;
+    auto& box = MakeBox(world, "Box", Kind::Dynamic, {0, 0, 0});
+    auto& mover = MakeBox(world, "Mover", Kind::Kinematic, {5, 0, 0});
+    Steps(3);
+    box.GetComponent<Rigidbody>()->SetCenterOfMass({0, -0.25f, 0});
+    Steps(1);
+    EXPECT_EQ(box.GetComponent<Rigidbody>()->centerOfMass(), Vector3(0, -0.25f, 0));
+    Steps(3);
+    mover.GetComponent<Rigidbody>()->MovePosition({5, 2, 0});
+    Steps(1);
+    EXPECT_NEAR(mover.transform()->position().y, 2.0f, 1e-5f);
 }
 
 }  // namespace
