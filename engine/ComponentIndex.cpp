@@ -4,10 +4,8 @@
 
 namespace engine {
 
-std::span<void* const> ComponentIndex::Find(const void* type, Cast cast,
-                                            const std::vector<std::unique_ptr<Component>>& components) const {
-    for (const Entry& e : entries_)
-        if (e.type == type) return {matches_.data() + e.begin, e.count};
+std::span<void* const> ComponentIndex::Add(const void* type, Cast cast,
+                                           const std::vector<std::unique_ptr<Component>>& components) const {
     Entry e;
     e.type = type;
     e.begin = static_cast<std::uint32_t>(matches_.size());

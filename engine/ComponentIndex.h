@@ -28,7 +28,11 @@ public:
 
     /// The live components that are of the type, in the order they were added; valid until the next call.
     std::span<void* const> Find(const void* type, Cast cast,
-                                const std::vector<std::unique_ptr<Component>>& components) const;
+                                const std::vector<std::unique_ptr<Component>>& components) const {
+        for (const Entry& e : entries_)
+            if (e.type == type) return {matches_.data() + e.begin, e.count};
+        return Add(type, cast, components);
+    }
     /// Forgets every type: the components changed.
     void Clear() {
         entries_.clear();
@@ -41,6 +45,9 @@ public:
     static void Touch() { ++revision_; }
 
 private:
+    std::span<void* const> Add(const void* type, Cast cast,
+                               const std::vector<std::unique_ptr<Component>>& components) const;
+
     struct Entry {
         const void* type = nullptr;
         std::uint32_t begin = 0;

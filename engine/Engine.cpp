@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/Application.h"
@@ -100,8 +101,11 @@ void Engine::AddPendingActivation(GameObject* object) {
 void Engine::RegisterBehaviour(MonoBehaviour* behaviour) {
     if (behaviour->registered_) return;
     behaviour->registered_ = true;
+    const auto index = static_cast<std::uint32_t>(behaviours_.size());
     behaviours_.push_back(behaviour);
     silentCallbacks_.push_back(behaviour->silentFrame_);
+    for (unsigned slot = 0; slot < kFrameCallbacks; ++slot)
+        if (!(behaviour->silentFrame_ & (1u << slot))) due_[slot].push_back(index);
     if (!behaviour->started_) unstarted_.push_back(behaviour);
 }
 
@@ -116,17 +120,27 @@ void Engine::UnregisterBehaviour(MonoBehaviour* behaviour) {
 }
 
 void Engine::CompactBehaviours() {
-    if (!behavioursDirty_) return;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        if (!behaviours_[i]) continue;
-        behaviours_[kept] = behaviours_[i];
-        silentCallbacks_[kept] = silentCallbacks_[i];
-        ++kept;
+    if (!behavioursDirty_ && !dueStale_) return;
+    if (behavioursDirty_) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            if (!behaviours_[i]) continue;
+            behaviours_[kept] = behaviours_[i];
+            silentCallbacks_[kept] = silentCallbacks_[i];
+            ++kept;
+        }
+        behaviours_.resize(kept);
+        silentCallbacks_.resize(kept);
+        behavioursDirty_ = false;
     }
-    behaviours_.resize(kept);
-    silentCallbacks_.resize(kept);
-    behavioursDirty_ = false;
+    for (unsigned slot = 0; slot < kFrameCallbacks; ++slot) {
+        auto& due = due_[slot];
+        due.clear();
+        for (std::size_t i = 0; i < behaviours_.size(); ++i)
+            if (!(silentCallbacks_[i] & (1u << slot))) due.push_back(static_cast<std::uint32_t>(i));
+    }
+    dueStale_ = false;
+    ++layout_;
 }
 
 void Engine::RunStarts() {
@@ -145,20 +159,41 @@ void Engine::RunStarts() {
         std::erase_if(unstarted_, [](const MonoBehaviour* b) { return !b || b->started_; });
 }
 
+void Engine::CallFrameCallback(std::size_t i, const char* callback, void (MonoBehaviour::*method)(),
+                               unsigned bit) {
+    if (i >= behaviours_.size() || (silentCallbacks_[i] & bit)) return;
+    MonoBehaviour* b = behaviours_[i];
+    if (!b || !b->started_ || !b->isActiveAndEnabled()) return;
+    Guard(b, callback, [b, method] { (b->*method)(); });
+    // The call may have destroyed it (its slot is then cleared) or reset the engine, never moved it.
+    if (i < behaviours_.size() && behaviours_[i] == b && (b->silentFrame_ & bit)) {
+        silentCallbacks_[i] |= bit;
+        dueStale_ = true;
+    }
+}
+
 void Engine::ForEachBehaviour(const char* callback, void (MonoBehaviour::*method)(), unsigned bit) {
+    // The pass is a walk of the whole list in order that skips the silent ones; the list of places that may
+    // answer (in the same order) lets it go straight to those. Behaviours registered during the pass are not
+    // in it, as they come after every place it began with.
     const std::size_t count = behaviours_.size();
+    const std::vector<std::uint32_t>& due = due_[std::countr_zero(bit)];
+    const std::size_t dueCount = due.size();
+    const unsigned long long layout = layout_;
     // Behaviours lie wherever they were allocated: asking for the ones a few places on while this one runs
     // keeps a long list from waiting on memory one behaviour at a time.
     constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        if (i + kAhead < behaviours_.size() && !(silentCallbacks_[i + kAhead] & bit))
-            __builtin_prefetch(behaviours_[i + kAhead]);
-        if (silentCallbacks_[i] & bit) continue;
-        MonoBehaviour* b = behaviours_[i];
-        if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
-        Guard(b, callback, [b, method] { (b->*method)(); });
-        // The call may have destroyed it (its slot is then cleared) or reset the engine, never moved it.
-        if (i < behaviours_.size() && behaviours_[i] == b) silentCallbacks_[i] |= b->silentFrame_ & bit;
+    for (std::size_t p = 0; p < dueCount; ++p) {
+        if (p + kAhead < dueCount) __builtin_prefetch(behaviours_[due[p + kAhead]]);
+        const std::size_t i = due[p];
+        CallFrameCallback(i, callback, method, bit);
+        if (layout_ != layout) {
+            // A call reset the engine or ran a frame of its own: the places moved, so the walk goes on over
+            // the whole list from the next one.
+            for (std::size_t j = i + 1; j < count && j < behaviours_.size(); ++j)
+                CallFrameCallback(j, callback, method, bit);
+            return;
+        }
     }
 }
 
@@ -448,7 +483,7 @@ void Engine::Frame() {
     RunStarts();
     ResumeRoutines(Phase::EndOfFrame);
     RunDestroys(false);
-    CompactBehaviours();
+    if (behavioursDirty_ || dueStale_) CompactBehaviours();
     frameEnded.Invoke();
 }
 
@@ -471,6 +506,9 @@ void Engine::Reset() {
     behaviours_.clear();
     silentCallbacks_.clear();
     behavioursDirty_ = false;
+    for (auto& due : due_) due.clear();
+    dueStale_ = false;
+    ++layout_;
     unstarted_.clear();
     runningStarts_ = 0;
     pendingActivation_.clear();

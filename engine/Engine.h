@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -96,6 +97,8 @@ private:
     void RunFixedSteps();
     /// Calls one per-frame callback on every started, active and enabled behaviour whose class has it.
     void ForEachBehaviour(const char* callback, void (MonoBehaviour::*method)(), unsigned bit);
+    void CallFrameCallback(std::size_t index, const char* callback, void (MonoBehaviour::*method)(),
+                           unsigned bit);
     void FireInvokes();
     void ResumeRoutines(Phase phase);
     bool WaitSatisfied(const RoutineRecord& record, Phase phase) const;
@@ -109,6 +112,13 @@ private:
     // instead of visiting behaviours that have nothing to do.
     std::vector<unsigned> silentCallbacks_;
     bool behavioursDirty_ = false;
+    // For each per-frame callback (by bit number), the places in behaviours_ not known to leave it empty, in
+    // order. Places only ever join at the end, until CompactBehaviours makes the lists anew (from behaviours
+    // that left, or went silent: `dueStale_`) and moves `layout_` on, as Reset does.
+    static constexpr unsigned kFrameCallbacks = 3;
+    std::vector<std::uint32_t> due_[kFrameCallbacks];
+    bool dueStale_ = false;
+    unsigned long long layout_ = 0;
     // The registered behaviours whose Start has not run, in registration order, so that the passes that look
     // for them do not walk every behaviour; null where one started or left.
     std::vector<MonoBehaviour*> unstarted_;

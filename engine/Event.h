@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,24 +17,40 @@ public:
     /// Subscribes; returns the id that Remove takes.
     int Add(Handler handler) {
         const int id = nextId_++;
-        handlers_.emplace_back(id, std::move(handler));
+        Writable().emplace_back(id, std::move(handler));
         return id;
     }
     /// Unsubscribes; an unknown id does nothing.
     void Remove(int id) {
-        std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+        if (!handlers_) return;
+        const auto has = [id](const auto& entry) { return entry.first == id; };
+        if (std::find_if(handlers_->begin(), handlers_->end(), has) == handlers_->end()) return;
+        std::erase_if(Writable(), has);
     }
-    void Clear() { handlers_.clear(); }
-    std::size_t Count() const { return handlers_.size(); }
+    void Clear() { handlers_.reset(); }
+    std::size_t Count() const { return handlers_ ? handlers_->size() : 0; }
     /// Calls every subscriber; one that subscribes or leaves during the call takes effect afterwards.
     void Invoke(Args... args) const {
-        const auto snapshot = handlers_;
-        for (const auto& [id, handler] : snapshot)
+        if (!handlers_) return;
+        // The list is shared, never changed in place while a call holds it: a change during the call makes
+        // a new list, and this one (which the call keeps alive, even if the event itself goes) runs on.
+        const std::shared_ptr<const List> snapshot = handlers_;
+        for (const auto& [id, handler] : *snapshot)
             if (handler) handler(args...);
     }
 
 private:
-    std::vector<std::pair<int, Handler>> handlers_;
+    using List = std::vector<std::pair<int, Handler>>;
+
+    List& Writable() {
+        if (!handlers_)
+            handlers_ = std::make_shared<List>();
+        else if (handlers_.use_count() > 1)
+            handlers_ = std::make_shared<List>(*handlers_);
+        return *handlers_;
+    }
+
+    std::shared_ptr<List> handlers_;
     int nextId_ = 1;
 };
 

@@ -104,6 +104,11 @@ float KeyTarget(const InputState& s, const KeyAxis& axis) {
 // Runs at the start of each frame, after the injection for it, so Update sees the eased value.
 void EaseAxes() {
     InputState& s = S();
+    // No key held and every axis at rest (the whole of a driving script): nothing would move.
+    if (s.held.empty() && s.easedAxes.size() == KeyAxes().size() &&
+        std::all_of(s.easedAxes.begin(), s.easedAxes.end(),
+                    [](const auto& entry) { return entry.second == 0.0f; }))
+        return;
     const float dt = Time::unscaledDeltaTime;
     for (const auto& [name, axis] : KeyAxes()) {
         const float target = KeyTarget(s, axis);

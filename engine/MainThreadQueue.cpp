@@ -1,5 +1,6 @@
 #include "engine/MainThreadQueue.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -16,7 +17,9 @@ struct QueueState {
     std::mutex mutex;
     std::condition_variable arrived;
     std::vector<std::function<void()>> work;
-    std::thread::id mainThread = std::this_thread::get_id();
+    // Set under the mutex whenever `work` has something, so a frame with nothing queued takes no lock.
+    std::atomic<bool> queued{false};
+    std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
 };
 QueueState& Q() {
     static QueueState state;
@@ -29,17 +32,21 @@ void MainThreadQueue::Post(std::function<void()> work) {
     {
         std::lock_guard lock(q.mutex);
         q.work.push_back(std::move(work));
+        q.queued.store(true);
     }
     q.arrived.notify_all();
 }
 
 void MainThreadQueue::Drain() {
     auto& q = Q();
+    const std::thread::id self = std::this_thread::get_id();
+    if (q.mainThread.load() == self && !q.queued.load()) return;
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(q.mutex);
-        q.mainThread = std::this_thread::get_id();
+        q.mainThread.store(self);
         batch.swap(q.work);
+        q.queued.store(false);
     }
     for (auto& work : batch) {
         try {
@@ -62,10 +69,11 @@ void MainThreadQueue::Clear() {
     auto& q = Q();
     std::lock_guard lock(q.mutex);
     q.work.clear();
+    q.queued.store(false);
 }
 
 bool MainThreadQueue::IsMainThread() {
-    return std::this_thread::get_id() == Q().mainThread;
+    return std::this_thread::get_id() == Q().mainThread.load();
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Event.h"
-#include "engine/Ref.h"
 
 namespace engine {
 
@@ -49,19 +48,34 @@ private:
     }
 
     // A step may disable, destroy or create members (a director's signal runs game code), so the pass runs
-    // over weak handles taken before it and skips members that left in the meantime.
+    // over the list as it was before it and skips members that left in the meantime. A member leaves the
+    // list before its memory goes, so while the list is unchanged every member is still there; once it
+    // changed, a member still listed is the one the pass began with only if its instance id is the same.
     void StepAll() {
         if (members_.empty()) return;
-        std::vector<Ref<T>> snapshot(members_.begin(), members_.end());
+        std::vector<Pass> local;
+        std::vector<Pass>& pass = stepping_ ? local : pass_;  // a step that runs a pass of its own
+        const bool outer = !stepping_;
+        stepping_ = true;
+        pass.clear();
+        for (T* member : members_) pass.push_back({member, member->GetInstanceID()});
         const unsigned long long before = version_;
-        for (auto& ref : snapshot) {
-            T* member = ref.get();
-            if (!member) continue;
-            if (version_ != before && std::find(members_.begin(), members_.end(), member) == members_.end())
+        for (const Pass& entry : pass) {
+            T* member = entry.member;
+            if (version_ != before &&
+                (std::find(members_.begin(), members_.end(), member) == members_.end() ||
+                 member->GetInstanceID() != entry.id))
                 continue;
+            if (member->IsDestroyed()) continue;
             Engine::Get().Guard(member, callback_, [this, member] { (member->*step_)(); });
         }
+        if (outer) stepping_ = false;
     }
+
+    struct Pass {
+        T* member;
+        int id;
+    };
 
     Hook hook_;
     Step step_;
@@ -69,6 +83,8 @@ private:
     bool hooked_ = false;
     std::vector<T*> members_;
     unsigned long long version_ = 0;  // counts changes of the list, so an unchanged pass needs no lookups
+    std::vector<Pass> pass_;          // the outermost pass's copy of the list, kept for its capacity
+    bool stepping_ = false;
 };
 
 }  // namespace engine
