@@ -346,10 +346,11 @@ TEST(Rigidbody, ASettingAssignedWhileNothingElseChangesTakesEffectAtTheNextStep)
         c.change(box, floor);
         Steps(60);
         const float y = box.transform()->position().y;
-        if (c.landsOnTheFloor)
+        if (c.landsOnTheFloor) {
             EXPECT_NEAR(y, 0.5f, 0.05f) << c.what;
-        else
+        } else {
             EXPECT_TRUE(y > 0.6f || y < 0.0f) << c.what << ": " << y;
+        }
         if (c.extra) EXPECT_TRUE(c.extra(box)) << c.what;
         Physics::IgnoreLayerCollision(8, 9, false);
     }
