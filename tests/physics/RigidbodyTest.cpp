@@ -351,7 +351,9 @@ TEST(Rigidbody, ASettingAssignedWhileNothingElseChangesTakesEffectAtTheNextStep)
         } else {
             EXPECT_TRUE(y > 0.6f || y < 0.0f) << c.what << ": " << y;
         }
-        if (c.extra) EXPECT_TRUE(c.extra(box)) << c.what;
+        if (c.extra) {
+            EXPECT_TRUE(c.extra(box)) << c.what;
+        }
         Physics::IgnoreLayerCollision(8, 9, false);
     }
 }
