@@ -59,6 +59,12 @@ public:
         for (void* p : found) result.push_back(static_cast<T*>(static_cast<std::remove_cv_t<T>*>(p)));
         return result;
     }
+    /// Engine use: calls `visit` with each component of type T in order, copying nothing; `visit` must
+    /// neither add nor remove components.
+    template <class T, class F>
+    void VisitComponents(F&& visit) const {
+        for (void* p : FindComponents<T>()) visit(static_cast<T*>(static_cast<std::remove_cv_t<T>*>(p)));
+    }
     /// This object's component or, depth first, the first one below it (active objects only unless asked).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -221,8 +221,9 @@ void ContactReporter::Send(const Event& e, bool sideA, Outbox& box) {
             continue;
         // Behaviours whose class leaves this callback empty are left out; nothing is built for none.
         receivers.clear();
-        for (MonoBehaviour* mb : target->GetComponents<MonoBehaviour>())
+        target->VisitComponents<MonoBehaviour>([&](MonoBehaviour* mb) {
             if (mb->HearsContact(callback)) receivers.emplace_back(mb);
+        });
         if (receivers.empty()) continue;
         if (!e.trigger && !built) {
             BuildCollision(e, sideA, box.points, collision);
