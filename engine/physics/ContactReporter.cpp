@@ -64,7 +64,8 @@ ContactReporter::Event ContactReporter::ExitOf(const Pair& pair) {
     return e;
 }
 
-void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Point>& points) {
+void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Sides>& sides,
+                             const std::vector<Point>& points) {
     const std::size_t before = previous_.size();
     kept_.resize(before);
     // Each touch goes on with a pair of the last step or starts one; only the new ones need sorting into
@@ -132,12 +133,13 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Poin
         Event e;
         e.phase = first.stayed ? Phase::Stay : Phase::Enter;
         e.trigger = first.trigger;
-        e.a = first.a;
-        e.b = first.b;
-        e.bodyA = first.bodyA;
-        e.bodyB = first.bodyB;
-        e.velocityA = first.velocityA;
-        e.velocityB = first.velocityB;
+        const Sides& who = sides[first.sides];
+        e.a = who.a;
+        e.b = who.b;
+        e.bodyA = who.bodyA;
+        e.bodyB = who.bodyB;
+        e.velocityA = who.velocityA;
+        e.velocityB = who.velocityB;
         if (!first.trigger) {
             e.firstPoint = static_cast<std::uint32_t>(box.points.size());
             for (std::size_t k = i; k < end; ++k) {

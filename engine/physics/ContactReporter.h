@@ -28,19 +28,23 @@ public:
         float separation = 0.0f;
         float impulse = 0.0f;
     };
-    /// Two colliders touching in this step; side a has the lower instance id.
-    struct Touch {
-        std::uint64_t key = 0;
-        unsigned serialA = 0;
-        unsigned serialB = 0;
-        bool trigger = false;
-        bool listened = false;  ///< a behaviour on either side may hear it
+    /// Who touches, and how fast, in a touch someone may hear.
+    struct Sides {
         Collider* a = nullptr;
         Collider* b = nullptr;
         Rigidbody* bodyA = nullptr;
         Rigidbody* bodyB = nullptr;
         Vector3 velocityA;
         Vector3 velocityB;
+    };
+    /// Two colliders touching in this step; side a has the lower instance id.
+    struct Touch {
+        std::uint64_t key = 0;
+        unsigned serialA = 0;
+        unsigned serialB = 0;
+        bool trigger = false;
+        bool listened = false;    ///< a behaviour on either side may hear it
+        std::uint32_t sides = 0;  ///< where its Sides are, when listened
         std::uint32_t firstPoint = 0;
         std::uint32_t pointCount = 0;
         /// Where the pair was found last time, kept by the caller until Report returns (may be null).
@@ -59,7 +63,8 @@ public:
     /// Compares this step's touches (and the pairs kept) with the last step's and sends every callback:
     /// triggers first, and within each kind the exits after the enters and stays. Everything is read before
     /// the first callback runs, so callbacks may change the world freely.
-    void Report(std::vector<Touch>& touches, const std::vector<Point>& points);
+    void Report(std::vector<Touch>& touches, const std::vector<Sides>& sides,
+                const std::vector<Point>& points);
     /// Keeps a pair of the last step as it was, when it touched then, without a callback: for pairs whose
     /// manifold cannot have changed and that nobody hears. False when it did not touch. `hint` is where the
     /// caller last found a pair (any value will do): the search starts there and leaves the place found.

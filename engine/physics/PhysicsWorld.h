@@ -139,6 +139,7 @@ private:
     std::vector<WheelCollider*> wheels_;
     ContactReporter reporter_;
     std::vector<ContactReporter::Touch> touches_;
+    std::vector<ContactReporter::Sides> sides_;  // of the touches someone may hear
     std::vector<ContactReporter::Point> points_;
     std::vector<const btCollisionObject*> rayCandidates_;  // scratch of RayTest
     std::vector<RaycastHit> nearestHit_;                   // scratch of Raycast

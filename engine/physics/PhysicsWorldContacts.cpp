@@ -88,12 +88,14 @@ ContactReporter::Touch& PhysicsWorld::AddTouch(ColliderSlot& a, ColliderSlot& b,
     t.hint = &b.pairHint;
     // Who touched and how fast is read only for pairs someone hears.
     if (listened) {
-        t.a = a.collider;
-        t.b = b.collider;
-        t.bodyA = a.owner ? a.owner->body : nullptr;
-        t.bodyB = b.owner ? b.owner->body : nullptr;
-        t.velocityA = a.owner ? a.owner->contactVelocity : Vector3::zero();
-        t.velocityB = b.owner ? b.owner->contactVelocity : Vector3::zero();
+        t.sides = static_cast<std::uint32_t>(sides_.size());
+        ContactReporter::Sides& who = sides_.emplace_back();
+        who.a = a.collider;
+        who.b = b.collider;
+        who.bodyA = a.owner ? a.owner->body : nullptr;
+        who.bodyB = b.owner ? b.owner->body : nullptr;
+        who.velocityA = a.owner ? a.owner->contactVelocity : Vector3::zero();
+        who.velocityB = b.owner ? b.owner->contactVelocity : Vector3::zero();
     }
     return t;
 }
@@ -132,6 +134,7 @@ void PhysicsWorld::AddPoint(const btManifoldPoint& pt, bool swapped, ContactRepo
 
 void PhysicsWorld::GatherContacts() {
     touches_.clear();
+    sides_.clear();
     points_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {

@@ -313,7 +313,15 @@ void PhysicsWorld::PrepareForStep(BodySlot& b, float dt) {
 
 void PhysicsWorld::WriteBack() {
     const bool nothingElseMoved = Transform::mirroredChangeCount() == mirroredChanges_;
-    for (auto& b : bodies_) {
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        // The transforms written lie all over the heap: those of the bodies a few slots ahead are fetched.
+        if (i + kAhead < bodies_.size() && bodies_[i + kAhead]->wasAwake) {
+            const char* next = reinterpret_cast<const char*>(bodies_[i + kAhead]->transform);
+            __builtin_prefetch(next, 1);
+            __builtin_prefetch(next + 64, 1);
+        }
+        BodySlot* b = bodies_[i].get();
         // Bullet's step may leave a body turning faster than its limit allows.
         btRigidBody& rigid = *b->rigid;
         if (b->kinematic) {
@@ -351,7 +359,7 @@ void PhysicsWorld::Step(float dt) {
 
     WriteBack();
     GatherContacts();
-    reporter_.Report(touches_, points_);
+    reporter_.Report(touches_, sides_, points_);
     stepping_ = false;
 }
 
