@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -18,6 +19,11 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 
 void Transform::Touch() {
     ForgetWorldPose();
+    auto positiveZero = [](float v) { return v == 0.0f && !std::signbit(v); };
+    plain_ = positiveZero(localPosition_.x) && positiveZero(localPosition_.y) &&
+             positiveZero(localPosition_.z) && localRotation_.x == 0.0f && localRotation_.y == 0.0f &&
+             localRotation_.z == 0.0f && localRotation_.w == 1.0f && localScale_.x == 1.0f &&
+             localScale_.y == 1.0f && localScale_.z == 1.0f;
     hasChanged = true;
     ++version_;
     ++changes_;
@@ -96,8 +102,14 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
     // Up the chain one parent at a time, each in its own local terms, so that the result does not depend on
     // which world poses happen to be kept.
     Vector3 point = local;
-    for (const Transform* t = this; t; t = t->parent_)
-        point = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, point);
+    for (const Transform* t = this; t; t = t->parent_) {
+        // A plain level (a grouping object) gives back a finite point as it is, but for turning a negative
+        // zero into zero: what adding zero does, without the turn.
+        if (t->plain_ && std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z))
+            point = {point.x + 0.0f, point.y + 0.0f, point.z + 0.0f};
+        else
+            point = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, point);
+    }
     return point;
 }
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

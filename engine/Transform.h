@@ -104,6 +104,8 @@ private:
     static inline unsigned long long changes_ = 0;
     static inline unsigned long long mirroredChanges_ = 0;
     bool mirrored_ = false;
+    // The local pose is exactly no move, no turn and unit scale (the position's zeros positive).
+    bool plain_ = true;
     // The world pose of a child, worked out once and kept until its own pose or an ancestor's changes: the
     // physics and the camera ask the same poses many times between two moves. The rotation and the position
     // are kept apart, since most asks want only the direction. A change clears the kept poses below it,

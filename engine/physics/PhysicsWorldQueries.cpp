@@ -93,7 +93,8 @@ struct RegionCache {
     const btBroadphaseInterface* checked = nullptr;  // the broadphase last asked about its type
     btDbvtBroadphase* tree = nullptr;                // the same, when it is a tree broadphase
     TreeStamp stamp;
-    LeafRegion regions[4];  // a few cars' worth
+    btVector3 worldLo, worldHi;  // the broadphase's box round everything, as the stamp found it
+    LeafRegion regions[4];       // a few cars' worth
     int used = 0;
     int next = 0;
 };
@@ -110,11 +111,9 @@ struct LeafCollector : btBroadphaseAabbCallback {
     }
 };
 
-// The leaves of the tree broadphase around a short ray from `from` to `to`, or null when the broadphase is
-// of another kind or the ray is too long.
-const LeafRegion* RegionAround(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& to,
-                               float length) {
-    if (!(length <= kShortRay)) return nullptr;
+// The kept leaves of a tree broadphase, dropped when its trees changed; null for a broadphase of another
+// kind.
+RegionCache* CurrentRegions(btBroadphaseInterface& broadphase) {
     RegionCache& cache = gRegions;
     if (cache.checked != &broadphase) {
         cache = RegionCache();
@@ -127,7 +126,14 @@ const LeafRegion* RegionAround(btBroadphaseInterface& broadphase, const btVector
         cache.stamp = stamp;
         cache.used = 0;
         cache.next = 0;
+        cache.tree->getBroadphaseAabb(cache.worldLo, cache.worldHi);
     }
+    return &cache;
+}
+
+// The leaves around a short ray from `from` to `to`, or null when the ray is too long.
+const LeafRegion* RegionAround(RegionCache& cache, const btVector3& from, const btVector3& to, float length) {
+    if (!(length <= kShortRay)) return nullptr;
     btVector3 lo = from;
     lo.setMin(to);
     btVector3 hi = from;
@@ -194,10 +200,7 @@ bool RunsInside(const btVector3& origin, const btVector3& direction, const btVec
 
 // How far the ray may go before it leaves every object of the world (and whether it meets the world at all),
 // so that an endless ray stays short enough for precise hit distances.
-bool ClipToWorld(btBroadphaseInterface& broadphase, const Vector3& origin, const Vector3& direction,
-                 float& length) {
-    btVector3 lo, hi;
-    broadphase.getBroadphaseAabb(lo, hi);
+bool ClipToWorld(btVector3 lo, btVector3 hi, const Vector3& origin, const Vector3& direction, float& length) {
     if (lo.x() > hi.x()) return false;
     lo -= btVector3(1, 1, 1);
     hi += btVector3(1, 1, 1);
@@ -230,13 +233,21 @@ void PhysicsWorld::RayTest(const RayQuery& query, bool nearestOnly, std::vector<
     if (query.direction.sqrMagnitude() < 0.5f || !(query.maxDistance > 0.0f) || colliders_.empty()) return;
     if (query.sync) SyncTransforms();
     float length = query.maxDistance;
-    if (!ClipToWorld(*broadphase_, query.origin, query.direction, length) || !(length > 0.0f)) return;
+    RegionCache* regions = CurrentRegions(*broadphase_);
+    btVector3 worldLo, worldHi;
+    if (regions) {
+        worldLo = regions->worldLo;
+        worldHi = regions->worldHi;
+    } else {
+        broadphase_->getBroadphaseAabb(worldLo, worldHi);
+    }
+    if (!ClipToWorld(worldLo, worldHi, query.origin, query.direction, length) || !(length > 0.0f)) return;
     const btVector3 from = ToBt(query.origin);
     const btVector3 direction = ToBt(query.direction);
     // The list is the world's, kept between rays: a wheel casts four of them every step.
     const btVector3 to = from + direction * length;
     RayCandidates candidates(from, to, rayCandidates_);
-    if (const LeafRegion* region = RegionAround(*broadphase_, from, to, length)) {
+    if (const LeafRegion* region = regions ? RegionAround(*regions, from, to, length) : nullptr) {
         for (const btDbvtNode* leaf : region->leaves) {
             const btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
             btScalar tmin = 1.0f;
