@@ -96,7 +96,13 @@ void CustomCamera::OrbitStep(float frameTime) {
     orbitY = engine::Mathf::Clamp(orbitY, minOrbitY, maxOrbitY);
     if (orbitX < -360.0f) orbitX += 360.0f;
     if (orbitX > 360.0f) orbitX -= 360.0f;
-    orbitRotation = engine::Quaternion::Lerp(orbitRotation, engine::Quaternion::Euler(orbitY, orbitX, 0.0f),
+    // The orbit's angles change only while the player drags: their turn is remade only then.
+    if (orbitX != orbitTurnX_ || orbitY != orbitTurnY_) {
+        orbitTurnX_ = orbitX;
+        orbitTurnY_ = orbitY;
+        orbitTurn_ = engine::Quaternion::Euler(orbitY, orbitX, 0.0f);
+    }
+    orbitRotation = engine::Quaternion::Lerp(orbitRotation, orbitTurn_,
                                              engine::Mathf::Min(orbitSmooth * frameTime, 1.0f));
 }
 

@@ -71,6 +71,10 @@ private:
     float viewTurnPitch_ = std::numeric_limits<float>::quiet_NaN();
     float viewTurnRoll_ = std::numeric_limits<float>::quiet_NaN();
     engine::Quaternion viewTurn_;
+    // The same for the orbit's turn.
+    float orbitTurnX_ = std::numeric_limits<float>::quiet_NaN();
+    float orbitTurnY_ = std::numeric_limits<float>::quiet_NaN();
+    engine::Quaternion orbitTurn_;
     void FollowStep(float frameTime);
     void OrbitStep(float frameTime);
 };
