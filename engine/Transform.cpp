@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -17,6 +18,12 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 }  // namespace
 
 void Transform::Touch() {
+    ForgetWorldPose();
+    auto positiveZero = [](float v) { return v == 0.0f && !std::signbit(v); };
+    plain_ = positiveZero(localPosition_.x) && positiveZero(localPosition_.y) &&
+             positiveZero(localPosition_.z) && localRotation_.x == 0.0f && localRotation_.y == 0.0f &&
+             localRotation_.z == 0.0f && localRotation_.w == 1.0f && localScale_.x == 1.0f &&
+             localScale_.y == 1.0f && localScale_.z == 1.0f;
     hasChanged = true;
     ++version_;
     ++changes_;
@@ -43,25 +50,32 @@ void Transform::MarkMirrored() {
     for (Transform* t = this; t; t = t->parent_) t->mirrored_ = true;
 }
 
-void Transform::RefreshWorldPose() const {
-    if (worldStamp_ == changes_) return;
-    worldRotation_ = parent_->rotation() * localRotation_;
-    worldPosition_ = parent_->TransformPoint(localPosition_);
-    worldStamp_ = changes_;
+void Transform::MarkCached() const {
+    for (const Transform* t = this; t && !t->cachedBelow_; t = t->parent_) t->cachedBelow_ = true;
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    RefreshWorldPose();
-    return worldPosition_;
+void Transform::ForgetWorldPose() {
+    if (!cachedBelow_) return;
+    cachedBelow_ = false;
+    rotationCached_ = false;
+    positionCached_ = false;
+    for (Transform* child : children_) child->ForgetWorldPose();
 }
+
+void Transform::RefreshWorldRotation() const {
+    worldRotation_ = parent_->rotation() * localRotation_;
+    rotationCached_ = true;
+    MarkCached();
+}
+
+void Transform::RefreshWorldPosition() const {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    positionCached_ = true;
+    MarkCached();
+}
+
 void Transform::SetPosition(const Vector3& value) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
-}
-Quaternion Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    RefreshWorldPose();
-    return worldRotation_;
 }
 void Transform::SetRotation(const Quaternion& value) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
@@ -84,19 +98,19 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-Vector3 Transform::forward() const {
-    return rotation() * Vector3::forward();
-}
-Vector3 Transform::right() const {
-    return rotation() * Vector3::right();
-}
-Vector3 Transform::up() const {
-    return rotation() * Vector3::up();
-}
-
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    // Up the chain one parent at a time, each in its own local terms, so that the result does not depend on
+    // which world poses happen to be kept.
+    Vector3 point = local;
+    for (const Transform* t = this; t; t = t->parent_) {
+        // A plain level (a grouping object) gives back a finite point as it is, but for turning a negative
+        // zero into zero: what adding zero does, without the turn.
+        if (t->plain_ && std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z))
+            point = {point.x + 0.0f, point.y + 0.0f, point.z + 0.0f};
+        else
+            point = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, point);
+    }
+    return point;
 }
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -109,8 +123,10 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return Quaternion::Inverse(rotation()) * world;
 }
 Vector3 Transform::TransformVector(const Vector3& local) const {
-    const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ ? parent_->TransformVector(inParent) : inParent;
+    Vector3 vector = local;
+    for (const Transform* t = this; t; t = t->parent_)
+        vector = t->localRotation_ * Vector3::Scale(t->localScale_, vector);
+    return vector;
 }
 Vector3 Transform::InverseTransformVector(const Vector3& world) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformVector(world) : world;

@@ -24,9 +24,17 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& value);
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        if (!positionCached_) RefreshWorldPosition();
+        return worldPosition_;
+    }
     void SetPosition(const Vector3& value);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!parent_) return localRotation_;
+        if (!rotationCached_) RefreshWorldRotation();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& value);
@@ -34,9 +42,9 @@ public:
     Vector3 lossyScale() const;
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
-    Vector3 forward() const;
-    Vector3 right() const;
-    Vector3 up() const;
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -96,10 +104,19 @@ private:
     static inline unsigned long long changes_ = 0;
     static inline unsigned long long mirroredChanges_ = 0;
     bool mirrored_ = false;
-    // The world pose of a child, worked out once and kept while no transform anywhere changes: the physics
-    // and the camera ask the same poses many times between two moves.
-    void RefreshWorldPose() const;
-    mutable unsigned long long worldStamp_ = ~0ull;
+    // The local pose is exactly no move, no turn and unit scale (the position's zeros positive).
+    bool plain_ = true;
+    // The world pose of a child, worked out once and kept until its own pose or an ancestor's changes: the
+    // physics and the camera ask the same poses many times between two moves. The rotation and the position
+    // are kept apart, since most asks want only the direction. A change clears the kept poses below it,
+    // stopping at the branches where nothing is kept.
+    void RefreshWorldRotation() const;
+    void RefreshWorldPosition() const;
+    void MarkCached() const;
+    void ForgetWorldPose();
+    mutable bool rotationCached_ = false;
+    mutable bool positionCached_ = false;
+    mutable bool cachedBelow_ = false;  // this transform or one below it keeps a world pose
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
 };

@@ -69,22 +69,40 @@ void CustomCamera::FollowStep(float frameTime) {
                                                    1.0f - std::exp(-frameTime * TPSRotationDamping));
 
     engine::Transform* rig = transform();
-    targetPosition = car->position() -
+    // Moving the rig never moves the car above it: the car's position is read once.
+    const engine::Vector3 carPosition = car->position();
+    targetPosition = carPosition -
                      (currentRotation * orbitRotation) * engine::Vector3::forward() * TPSDistance +
                      engine::Vector3::up() * TPSHeight;
     rig->SetPosition(targetPosition);
-    rig->LookAt(car->position() + offset);
-    rig->SetPosition(rig->position() + rig->right() * TPSOffsetX + rig->up() * TPSOffsetY);
+    rig->LookAt(carPosition + offset);
+    const engine::Quaternion aimed = rig->rotation();
+    rig->SetPosition(rig->position() + aimed * engine::Vector3::right() * TPSOffsetX +
+                     aimed * engine::Vector3::up() * TPSOffsetY);
     const float tilt = engine::Mathf::Clamp(-TPSTiltAngle, -TPSTiltMaximum, TPSTiltMaximum);
     const float pitch = TPSPitchAngle * (1.0f - 0.25f * engine::Mathf::Clamp01(frameTime));
-    rig->SetRotation(rig->rotation() * engine::Quaternion::Euler(pitch, 0.0f, TPSYawAngle + tilt));
+    // The angles stay the same from frame to frame at a steady frame rate: their turn is remade only when
+    // one of them changes.
+    const float roll = TPSYawAngle + tilt;
+    if (pitch != viewTurnPitch_ || roll != viewTurnRoll_) {
+        viewTurnPitch_ = pitch;
+        viewTurnRoll_ = roll;
+        viewTurn_ = engine::Quaternion::Euler(pitch, 0.0f, roll);
+    }
+    rig->SetRotation(aimed * viewTurn_);
 }
 
 void CustomCamera::OrbitStep(float frameTime) {
     orbitY = engine::Mathf::Clamp(orbitY, minOrbitY, maxOrbitY);
     if (orbitX < -360.0f) orbitX += 360.0f;
     if (orbitX > 360.0f) orbitX -= 360.0f;
-    orbitRotation = engine::Quaternion::Lerp(orbitRotation, engine::Quaternion::Euler(orbitY, orbitX, 0.0f),
+    // The orbit's angles change only while the player drags: their turn is remade only then.
+    if (orbitX != orbitTurnX_ || orbitY != orbitTurnY_) {
+        orbitTurnX_ = orbitX;
+        orbitTurnY_ = orbitY;
+        orbitTurn_ = engine::Quaternion::Euler(orbitY, orbitX, 0.0f);
+    }
+    orbitRotation = engine::Quaternion::Lerp(orbitRotation, orbitTurn_,
                                              engine::Mathf::Min(orbitSmooth * frameTime, 1.0f));
 }
 

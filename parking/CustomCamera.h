@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/math/Quaternion.h"
@@ -65,6 +67,14 @@ protected:
 
 private:
     int dragSubscription_ = 0;  // on the package's camera-drag area while enabled
+    // The view's pitch and roll turn of the last frame, and the angles it was made from.
+    float viewTurnPitch_ = std::numeric_limits<float>::quiet_NaN();
+    float viewTurnRoll_ = std::numeric_limits<float>::quiet_NaN();
+    engine::Quaternion viewTurn_;
+    // The same for the orbit's turn.
+    float orbitTurnX_ = std::numeric_limits<float>::quiet_NaN();
+    float orbitTurnY_ = std::numeric_limits<float>::quiet_NaN();
+    engine::Quaternion orbitTurn_;
     void FollowStep(float frameTime);
     void OrbitStep(float frameTime);
 };

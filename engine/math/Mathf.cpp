@@ -83,20 +83,10 @@ int Mathf::Max(std::initializer_list<int> values) {
 }
 
 // Written out rather than std::clamp, which is undefined when min > max; here min wins, as in the original.
-float Mathf::Clamp(float value, float min, float max) {
-    if (value < min) return min;
-    if (value > max) return max;
-    return value;
-}
-
 int Mathf::Clamp(int value, int min, int max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
-}
-
-float Mathf::Clamp01(float value) {
-    return Clamp(value, 0.0f, 1.0f);
 }
 
 float Mathf::Lerp(float a, float b, float t) {

@@ -68,7 +68,11 @@ public:
 
     /// 1 for zero and positive values, -1 for negative ones.
     static float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
-    static float Clamp(float value, float min, float max);
+    static float Clamp(float value, float min, float max) {
+        if (value < min) return min;
+        if (value > max) return max;
+        return value;
+    }
     static int Clamp(int value, int min, int max);
     /// Clamp of mixed int and float arguments, in float.
     template <typename V, typename L, typename H>
@@ -76,7 +80,7 @@ public:
     static float Clamp(V value, L min, H max) {
         return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
     }
-    static float Clamp01(float value);
+    static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
     /// a to b with t clamped to 0..1.
     static float Lerp(float a, float b, float t);

@@ -116,12 +116,6 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     return Normalize({axis.x, axis.y, axis.z, 1.0f + d});
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-    const float norm = Dot(q, q);
-    if (norm < 1e-20f) return identity();
-    return {-q.x / norm, -q.y / norm, -q.z / norm, q.w / norm};
-}
-
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const float d = std::min(std::fabs(Dot(a, b)), 1.0f);
     return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
@@ -153,18 +147,6 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     }
     return Normalize(
         {start.x * wa + b.x * wb, start.y * wa + b.y * wb, start.z * wa + b.z * wb, start.w * wa + b.w * wb});
-}
-
-Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
-
-Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
-    // Flip the start, not the end, for the same reason as in SlerpUnclamped.
-    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-    const float wa = (1.0f - t) * sign;
-    const float wb = t;
-    return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
 }
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {

@@ -60,6 +60,22 @@ struct Quaternion {
     std::string ToString() const;
 };
 
+inline Quaternion Quaternion::Inverse(const Quaternion& q) {
+    const float norm = Dot(q, q);
+    if (norm < 1e-20f) return identity();
+    return {-q.x / norm, -q.y / norm, -q.z / norm, q.w / norm};
+}
+inline Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+inline Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    // Flip the start, not the end, for the same reason as in SlerpUnclamped.
+    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    const float wa = (1.0f - t) * sign;
+    const float wb = t;
+    return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
+}
+
 /// Rotation a after rotation b.
 inline Quaternion operator*(const Quaternion& a, const Quaternion& b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,

@@ -86,16 +86,6 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
     return v / std::sqrt(sqrLength) * maxLength;
 }
 
-Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
-    const float sqrLength = onNormal.sqrMagnitude();
-    if (sqrLength < Mathf::Epsilon) return zero();
-    return onNormal * (Dot(v, onNormal) / sqrLength);
-}
-
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-    return v - Project(v, planeNormal);
-}
-
 Vector3 Vector3::Min(const Vector3& a, const Vector3& b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
 }

@@ -127,6 +127,15 @@ inline bool operator!=(const Vector3& a, const Vector3& b) {
     return !(a == b);
 }
 
+inline Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
+    const float sqrLength = onNormal.sqrMagnitude();
+    if (sqrLength < Mathf::Epsilon) return zero();
+    return onNormal * (Dot(v, onNormal) / sqrLength);
+}
+inline Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
+    return v - Project(v, planeNormal);
+}
+
 inline float Vector3::magnitude() const {
     return std::sqrt(sqrMagnitude());
 }

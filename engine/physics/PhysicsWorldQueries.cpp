@@ -2,10 +2,12 @@
 
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Statics.h"
 #include "engine/physics/BodySlot.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderSlot.h"
@@ -47,6 +49,117 @@ struct RayCandidates : btBroadphaseRayCallback {
     }
 };
 
+// The short rays of one step (a car's wheels, one after another) fall in the same few square metres: the tree
+// is walked once for the leaves around them, and each ray then picks, among those, the ones Bullet's own ray
+// walk would reach, in the order it would reach them (both walks go down the same tree depth first, the
+// second child first). The leaves are kept only while the broadphase's counters say its trees are as they
+// were: every insert counts a new id, every removal changes a set's leaf count, every box update of a moving
+// proxy counts a call, and every pass of pair finding (which reshapes the trees) counts a parse.
+struct TreeStamp {
+    const btDbvtBroadphase* broadphase = nullptr;
+    int pid = 0;
+    int gid = 0;
+    unsigned updateCalls = 0;
+    unsigned updatesDone = 0;
+    int dynamicLeaves = 0;
+    int fixedLeaves = 0;
+
+    static TreeStamp Of(const btDbvtBroadphase& b) {
+        return {&b,
+                b.m_pid,
+                b.m_gid,
+                b.m_updates_call,
+                b.m_updates_done,
+                b.m_sets[0].m_leaves,
+                b.m_sets[1].m_leaves};
+    }
+    bool operator==(const TreeStamp&) const = default;
+};
+
+struct LeafRegion {
+    btVector3 lo, hi;
+    std::vector<const btDbvtNode*> leaves;  // in the order of Bullet's walk
+};
+
+// Rays up to this long use the regions; a region reaches this far around the ray that made it, which covers
+// the other wheels of a car.
+constexpr float kShortRay = 2.0f;
+constexpr float kRegionReach = 3.5f;
+// A ray is looked up in a region only when its box lies this far inside it, so that no leaf its walk could
+// reach (rounding included) lies outside the region.
+constexpr float kRegionSlack = 0.05f;
+
+struct RegionCache {
+    const btBroadphaseInterface* checked = nullptr;  // the broadphase last asked about its type
+    btDbvtBroadphase* tree = nullptr;                // the same, when it is a tree broadphase
+    TreeStamp stamp;
+    btVector3 worldLo, worldHi;  // the broadphase's box round everything, as the stamp found it
+    LeafRegion regions[4];       // a few cars' worth
+    int used = 0;
+    int next = 0;
+};
+RegionCache gRegions;
+// The leaves go with the world, which goes with the statics.
+const bool kRegionsReset = Statics::Register([] { gRegions = RegionCache(); });
+
+struct LeafCollector : btBroadphaseAabbCallback {
+    std::vector<const btDbvtNode*>& leaves;
+    explicit LeafCollector(std::vector<const btDbvtNode*>& found) : leaves(found) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        leaves.push_back(static_cast<const btDbvtProxy*>(proxy)->leaf);
+        return true;
+    }
+};
+
+// The kept leaves of a tree broadphase, dropped when its trees changed; null for a broadphase of another
+// kind.
+RegionCache* CurrentRegions(btBroadphaseInterface& broadphase) {
+    RegionCache& cache = gRegions;
+    if (cache.checked != &broadphase) {
+        cache = RegionCache();
+        cache.checked = &broadphase;
+        cache.tree = dynamic_cast<btDbvtBroadphase*>(&broadphase);
+    }
+    if (!cache.tree) return nullptr;
+    const TreeStamp stamp = TreeStamp::Of(*cache.tree);
+    if (!(stamp == cache.stamp)) {
+        cache.stamp = stamp;
+        cache.used = 0;
+        cache.next = 0;
+        cache.tree->getBroadphaseAabb(cache.worldLo, cache.worldHi);
+    }
+    return &cache;
+}
+
+// The leaves around a short ray from `from` to `to`, or null when the ray is too long.
+const LeafRegion* RegionAround(RegionCache& cache, const btVector3& from, const btVector3& to, float length) {
+    if (!(length <= kShortRay)) return nullptr;
+    btVector3 lo = from;
+    lo.setMin(to);
+    btVector3 hi = from;
+    hi.setMax(to);
+    const btVector3 slack(kRegionSlack, kRegionSlack, kRegionSlack);
+    const btVector3 innerLo = lo - slack;
+    const btVector3 innerHi = hi + slack;
+    for (int i = 0; i < cache.used; ++i) {
+        const LeafRegion& r = cache.regions[i];
+        if (r.lo.x() <= innerLo.x() && r.lo.y() <= innerLo.y() && r.lo.z() <= innerLo.z() &&
+            innerHi.x() <= r.hi.x() && innerHi.y() <= r.hi.y() && innerHi.z() <= r.hi.z())
+            return &r;
+    }
+    LeafRegion& r = cache.regions[cache.next];
+    cache.next = (cache.next + 1) % static_cast<int>(std::size(cache.regions));
+    cache.used =
+        std::max(cache.used, cache.next == 0 ? static_cast<int>(std::size(cache.regions)) : cache.next);
+    const btVector3 reach(kRegionReach, kRegionReach, kRegionReach);
+    r.lo = lo - reach;
+    r.hi = hi + reach;
+    r.leaves.clear();
+    LeafCollector collector(r.leaves);
+    cache.tree->aabbTest(r.lo, r.hi, collector);
+    return &r;
+}
+
 // Narrows the span [enter, leave] of a ray to where it is inside a box (the slab method); false when it
 // misses the box within the span.
 bool ClipToBox(const btVector3& origin, const btVector3& direction, const btVector3& lo, const btVector3& hi,
@@ -68,15 +181,31 @@ bool ClipToBox(const btVector3& origin, const btVector3& direction, const btVect
     return true;
 }
 
+// True when a ray from inside the box runs its whole length before it leaves: then ClipToBox would keep the
+// span exactly, and its divisions are spared (every wheel ray, every step). The exit distance there is
+// room / |d| rounded, which is at least `length` whenever room >= |d| * length, a product exact in double.
+bool RunsInside(const btVector3& origin, const btVector3& direction, const btVector3& lo, const btVector3& hi,
+                float length) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const float o = origin[axis];
+        const float d = direction[axis];
+        if (o < lo[axis] || o > hi[axis]) return false;
+        if (std::fabs(d) < 1e-12f) continue;
+        const float room = d > 0.0f ? hi[axis] - o : o - lo[axis];
+        if (static_cast<double>(room) < static_cast<double>(std::fabs(d)) * static_cast<double>(length))
+            return false;
+    }
+    return true;
+}
+
 // How far the ray may go before it leaves every object of the world (and whether it meets the world at all),
 // so that an endless ray stays short enough for precise hit distances.
-bool ClipToWorld(btBroadphaseInterface& broadphase, const Vector3& origin, const Vector3& direction,
-                 float& length) {
-    btVector3 lo, hi;
-    broadphase.getBroadphaseAabb(lo, hi);
+bool ClipToWorld(btVector3 lo, btVector3 hi, const Vector3& origin, const Vector3& direction, float& length) {
     if (lo.x() > hi.x()) return false;
     lo -= btVector3(1, 1, 1);
     hi += btVector3(1, 1, 1);
+    if (RunsInside({origin.x, origin.y, origin.z}, {direction.x, direction.y, direction.z}, lo, hi, length))
+        return true;
     float enter = 0.0f;
     float leave = length;
     if (!ClipToBox({origin.x, origin.y, origin.z}, {direction.x, direction.y, direction.z}, lo, hi, enter,
@@ -104,38 +233,72 @@ void PhysicsWorld::RayTest(const RayQuery& query, bool nearestOnly, std::vector<
     if (query.direction.sqrMagnitude() < 0.5f || !(query.maxDistance > 0.0f) || colliders_.empty()) return;
     if (query.sync) SyncTransforms();
     float length = query.maxDistance;
-    if (!ClipToWorld(*broadphase_, query.origin, query.direction, length) || !(length > 0.0f)) return;
+    RegionCache* regions = CurrentRegions(*broadphase_);
+    btVector3 worldLo, worldHi;
+    if (regions) {
+        worldLo = regions->worldLo;
+        worldHi = regions->worldHi;
+    } else {
+        broadphase_->getBroadphaseAabb(worldLo, worldHi);
+    }
+    if (!ClipToWorld(worldLo, worldHi, query.origin, query.direction, length) || !(length > 0.0f)) return;
     const btVector3 from = ToBt(query.origin);
     const btVector3 direction = ToBt(query.direction);
     // The list is the world's, kept between rays: a wheel casts four of them every step.
-    RayCandidates candidates(from, from + direction * length, rayCandidates_);
-    broadphase_->rayTest(from, from + direction * length, candidates);
+    const btVector3 to = from + direction * length;
+    RayCandidates candidates(from, to, rayCandidates_);
+    if (const LeafRegion* region = regions ? RegionAround(*regions, from, to, length) : nullptr) {
+        for (const btDbvtNode* leaf : region->leaves) {
+            const btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+            btScalar tmin = 1.0f;
+            if (btRayAabb2(from, candidates.m_rayDirectionInverse, candidates.m_signs, bounds, tmin, 0.0f,
+                           candidates.m_lambda_max))
+                candidates.process(static_cast<const btBroadphaseProxy*>(leaf->data));
+        }
+    } else {
+        broadphase_->rayTest(from, to, candidates);
+    }
 
     auto accepts = [&](const ColliderSlot* s) {
         if (!s || !s->attached) return false;
         if (s->trigger && !query.hitTriggers) return false;
         return (static_cast<unsigned>(query.layerMask) & (1u << s->layer)) != 0;
     };
+    // The nearest hit so far is kept bare and made into a RaycastHit once at the end: most candidates of a
+    // wheel's ray are passed over, and a hit's collider handle costs a shared count each time it is copied.
+    const bool hadNearest = nearestOnly && !hits.empty();
+    bool haveNearest = hadNearest;
+    float nearestDistance = hadNearest ? hits.front().distance : 0.0f;
+    btVector3 nearestNormal(0, 0, 0);
+    const ColliderSlot* nearestSlot = nullptr;
+    auto add = [&](const ColliderSlot* slot, float distance, const btVector3& normal) {
+        RaycastHit& hit = hits.emplace_back();
+        hit.distance = distance;
+        hit.point = query.origin + query.direction * distance;
+        hit.normal = FromBt(normal);
+        hit.SetCollider(slot->collider);
+    };
     auto test = [&](const ColliderSlot* slot, const btCollisionShape& shape, const btTransform& pose) {
         if (!accepts(slot)) return;
         float distance;
         btVector3 normal;
         if (!ShapeRaycaster::Cast(shape, pose, from, direction, length, distance, normal)) return;
-        if (nearestOnly && !hits.empty() && distance >= hits.front().distance) return;
-        RaycastHit hit;
-        hit.distance = distance;
-        hit.point = query.origin + query.direction * distance;
-        hit.normal = FromBt(normal);
-        hit.SetCollider(slot->collider);
-        if (nearestOnly) hits.clear();
-        hits.push_back(hit);
+        if (!nearestOnly) {
+            add(slot, distance, normal);
+            return;
+        }
+        if (haveNearest && distance >= nearestDistance) return;
+        haveNearest = true;
+        nearestDistance = distance;
+        nearestNormal = normal;
+        nearestSlot = slot;
     };
     for (const btCollisionObject* o : candidates.objects) {
         if (BelongsTo(o, query.ignoreBody)) continue;
-        if (nearestOnly && !hits.empty()) {
+        if (haveNearest) {
             const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
             if (proxy && EntryDistance(from, direction, proxy->m_aabbMin, proxy->m_aabbMax) >
-                             hits.front().distance + kPruneSlack)
+                             nearestDistance + kPruneSlack)
                 continue;
         }
         if (o->getUserIndex() == kColliderObject) {
@@ -154,6 +317,10 @@ void PhysicsWorld::RayTest(const RayQuery& query, bool nearestOnly, std::vector<
             }
         }
     }
+    if (nearestSlot) {
+        hits.clear();
+        add(nearestSlot, nearestDistance, nearestNormal);
+    }
 }
 
 bool PhysicsWorld::Raycast(const RayQuery& query, RaycastHit* hit) {
@@ -161,7 +328,7 @@ bool PhysicsWorld::Raycast(const RayQuery& query, RaycastHit* hit) {
     hits.clear();
     RayTest(query, true, hits);
     if (hits.empty()) return false;
-    if (hit) *hit = hits.front();
+    if (hit) *hit = std::move(hits.front());  // the list is scratch, emptied by the next ray
     return true;
 }
 

@@ -46,26 +46,21 @@ Collider::Geometry WheelCollider::geometry() const {
     return g;
 }
 
-Vector3 WheelCollider::Top() const {
-    return transform()->TransformPoint(center);
-}
-
-Vector3 WheelCollider::Down() const {
-    return -transform()->up();
-}
-
-Quaternion WheelCollider::SteeredRotation() const {
+const Quaternion& WheelCollider::SteerTurn() const {
     if (steerAngle != steerTurnAngle_) {
         steerTurnAngle_ = steerAngle;
         steerTurn_ = Quaternion::AngleAxis(steerAngle, Vector3::up());
     }
-    return transform()->rotation() * steerTurn_;
+    return steerTurn_;
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+    // The object's pose is read once for the top, the travel's direction and the steering.
+    const Transform* t = transform();
+    const Quaternion turn = t->rotation();
     const float travel = std::max(0.0f, suspensionDistance) - compression_;
-    position = Top() + Down() * travel;
-    rotation = SteeredRotation() * Quaternion::AngleAxis(spinAngle_, Vector3::right());
+    position = t->TransformPoint(center) + -(turn * Vector3::up()) * travel;
+    rotation = turn * SteerTurn() * Quaternion::AngleAxis(spinAngle_, Vector3::right());
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
@@ -88,8 +83,9 @@ void WheelCollider::Probe(PhysicsWorld& world, BodySlot* body) {
     const float length = std::max(0.0f, suspensionDistance) + std::max(0.0f, radius);
     if (!isActiveAndEnabled() || length <= 0.0f) return;
     PhysicsWorld::RayQuery query;
-    query.origin = Top();
-    probeDown_ = Down();
+    const Transform* t = transform();
+    query.origin = t->TransformPoint(center);
+    probeDown_ = -t->up();
     query.direction = probeDown_;
     query.maxDistance = length;
     query.layerMask = Physics::GetLayerCollisionMask(gameObject()->layer);
@@ -105,7 +101,8 @@ void WheelCollider::Probe(PhysicsWorld& world, BodySlot* body) {
     compression_ = std::clamp(length - ground.distance, 0.0f, std::max(0.0f, suspensionDistance));
     hit_.point = ground.point;
     hit_.normal = ground.normal;
-    hit_.collider_ = ground.collider();
+    // Mostly the same ground as in the last step: the handle is kept rather than made again.
+    if (Collider* collider = ground.collider(); hit_.collider_.get() != collider) hit_.collider_ = collider;
 }
 
 void WheelCollider::ApplyForces(float dt, BodySlot* body, int wheelsOnBody, int groundedOnBody) {
@@ -144,7 +141,8 @@ void WheelCollider::ApplyForces(float dt, BodySlot* body, int wheelsOnBody, int 
         Vector3 n = hit_.normal.normalized();
         if (n == Vector3::zero()) n = up;
         const Vector3 forward =
-            Vector3::ProjectOnPlane(SteeredRotation() * Vector3::forward(), n).normalized();
+            Vector3::ProjectOnPlane(transform()->rotation() * SteerTurn() * Vector3::forward(), n)
+                .normalized();
         const Vector3 side = Vector3::Cross(n, forward).normalized();
         hit_.forwardDir = forward;
         hit_.sidewaysDir = side;

@@ -59,9 +59,8 @@ protected:
     void OnComponentDestroy() override;
 
 private:
-    Vector3 Top() const;
-    Vector3 Down() const;
-    Quaternion SteeredRotation() const;
+    /// The turn of the steering angle about the object's y axis.
+    const Quaternion& SteerTurn() const;
 
     bool grounded_ = false;
     float compression_ = 0.0f;  // metres of travel pushed in from full extension

@@ -277,6 +277,21 @@ bool CarController::Driven(const engine::WheelCollider* wheel) const {
     return false;
 }
 
+CarController::Mounted CarController::MountedWheels() const {
+    Mounted m;
+    m.wheel = Wheels();
+    for (std::size_t i = 0; i < m.wheel.size(); ++i) {
+        const engine::WheelCollider* wheel = m.wheel[i];
+        // What IsFront and Driven answer, from the handles read once.
+        const bool front = wheel && (wheel == m.wheel[0] || wheel == m.wheel[1]);
+        m.front[i] = front;
+        m.driven[i] = wheel && (wheelDrive == WheelDrive::AllWheels ||
+                                (wheelDrive == WheelDrive::FrontWheels && front) ||
+                                (wheelDrive == WheelDrive::RearWheels && !front));
+    }
+    return m;
+}
+
 float CarController::TorqueCurve(float rpm) const {
     const float peak = std::max(maxEngineTorqueAtRPM, 1.0f);
     if (rpm <= peak) return 0.6f + 0.4f * std::max(rpm, 0.0f) / peak;
@@ -287,9 +302,10 @@ float CarController::TorqueCurve(float rpm) const {
 void CarController::UpdateEngine(float dt) {
     float wheelRPM = 0.0f;
     int driven = 0;
-    for (engine::WheelCollider* wheel : Wheels())
-        if (Driven(wheel)) {
-            wheelRPM += std::fabs(wheel->rpm());
+    const Mounted m = MountedWheels();
+    for (std::size_t i = 0; i < m.wheel.size(); ++i)
+        if (m.driven[i]) {
+            wheelRPM += std::fabs(m.wheel[i]->rpm());
             ++driven;
         }
     if (driven) wheelRPM /= static_cast<float>(driven);
@@ -323,8 +339,9 @@ void CarController::ShiftForwardGears() {
 void CarController::ApplyToWheels(float dt) {
     const float v = ForwardSpeed();
     const bool engaged = engineRunning && !NGear && !changingGear;
+    const Mounted m = MountedWheels();
     int drivenCount = 0;
-    for (engine::WheelCollider* wheel : Wheels()) drivenCount += Driven(wheel) ? 1 : 0;
+    for (bool driven : m.driven) drivenCount += driven ? 1 : 0;
 
     float motor = 0.0f;
     if (engaged && throttleInput > kPedalDeadZone && engineRPM < maxEngineRPM && drivenCount > 0) {
@@ -340,14 +357,15 @@ void CarController::ApplyToWheels(float dt) {
     const float target = steerInput * CurrentSteerLimit();
     appliedSteer_ = engine::Mathf::MoveTowards(appliedSteer_, target, std::max(steeringSpeed, 0.0f) * dt);
 
-    for (engine::WheelCollider* wheel : Wheels()) {
+    for (std::size_t i = 0; i < m.wheel.size(); ++i) {
+        engine::WheelCollider* wheel = m.wheel[i];
         if (!wheel) continue;
-        const bool front = IsFront(wheel);
+        const bool front = m.front[i];
         float brake = brakeInput * brakeTorque;
-        if (Driven(wheel) && engaged && coasting) brake += engineBrakingTorque;
+        if (m.driven[i] && engaged && coasting) brake += engineBrakingTorque;
         if (!front) brake += handbrakeInput * handbrakeTorque;
         if (resting) brake = std::max(brake, restBrakeTorque);
-        wheel->motorTorque = Driven(wheel) ? motor : 0.0f;
+        wheel->motorTorque = m.driven[i] ? motor : 0.0f;
         wheel->brakeTorque = std::max(brake, 0.0f);
         if (front) wheel->steerAngle = appliedSteer_;
     }

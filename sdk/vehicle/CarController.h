@@ -149,6 +149,13 @@ private:
     float TorqueCurve(float rpm) const;
     float GearRatio() const;
     bool Driven(const engine::WheelCollider* wheel) const;
+    /// The four wheels with their axle and drive, looked up once for a step's loops over them.
+    struct Mounted {
+        std::array<engine::WheelCollider*, 4> wheel;
+        std::array<bool, 4> front;
+        std::array<bool, 4> driven;
+    };
+    Mounted MountedWheels() const;
 
     bool scripted_ = false;
     float scriptedThrottle_ = 0.0f;

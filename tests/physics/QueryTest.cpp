@@ -150,6 +150,33 @@ TEST(Raycast, SeesTransformsMovedByCodeAndForgetsOffColliders) {
     EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), &hit));
 }
 
+// Short downward rays side by side, as a car's wheels cast them, see whatever came, moved or went between
+// them.
+TEST(Raycast, ShortRaysSideBySideSeeCollidersComeMoveAndGo) {
+    TestWorld world;
+    MakeFloor(world);
+    auto distanceBelow = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 0.8f, 0}, Vector3::down(), &hit, 1.0f) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distanceBelow(0), 0.8f, 1e-4f);
+    EXPECT_NEAR(distanceBelow(1), 0.8f, 1e-4f);
+    auto& step = MakeBox(world, "Step", Kind::Static, {1, 0.25f, 0}, false, {0.5f, 0.5f, 0.5f});
+    EXPECT_NEAR(distanceBelow(1), 0.3f, 1e-4f);
+    EXPECT_NEAR(distanceBelow(0), 0.8f, 1e-4f);
+    step.transform()->SetPosition({0, 0.25f, 0});
+    EXPECT_NEAR(distanceBelow(0), 0.3f, 1e-4f);
+    EXPECT_NEAR(distanceBelow(1), 0.8f, 1e-4f);
+    auto& crate = MakeBox(world, "Crate", Kind::Dynamic, {1, 0.1f, 0}, false, {0.2f, 0.2f, 0.2f});
+    EXPECT_NEAR(distanceBelow(1), 0.6f, 1e-4f);
+    crate.transform()->SetPosition({1.02f, 0.2f, 0});  // a small move, inside the box Bullet keeps for it
+    EXPECT_NEAR(distanceBelow(1), 0.5f, 1e-4f);
+    step.SetActive(false);
+    crate.GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_NEAR(distanceBelow(0), 0.8f, 1e-4f);
+    EXPECT_NEAR(distanceBelow(1), 0.8f, 1e-4f);
+}
+
 TEST(Raycast, AllHitsComeNearestFirst) {
     TestWorld world;
     for (int i : {3, 1, 2}) MakeBox(world, "Box" + std::to_string(i), Kind::Static, {0, 0, i * 3.0f});
