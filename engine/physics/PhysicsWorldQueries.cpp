@@ -93,8 +93,9 @@ struct RegionCache {
     const btBroadphaseInterface* checked = nullptr;  // the broadphase last asked about its type
     btDbvtBroadphase* tree = nullptr;                // the same, when it is a tree broadphase
     TreeStamp stamp;
-    btVector3 worldLo, worldHi;  // the broadphase's box round everything, as the stamp found it
-    LeafRegion regions[4];       // a few cars' worth
+    btVector3 worldLo = btVector3(0, 0, 0);  // the broadphase's box round everything, as the stamp found it
+    btVector3 worldHi = btVector3(0, 0, 0);
+    LeafRegion regions[4];  // a few cars' worth
     int used = 0;
     int next = 0;
 };
