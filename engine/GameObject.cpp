@@ -225,6 +225,7 @@ void GameObject::DestroyNow() {
     if (IsDestroyed()) return;
     if (Transform* parent = transform_->parent()) parent->RemoveChild(transform_);
     transform_->parent_ = nullptr;
+    ++Transform::parentChanges_;
     ++Transform::changes_;
     if (transform_->mirrored_) ++Transform::mirroredChanges_;
     transform_->MarkDestroyed();

@@ -87,6 +87,8 @@ public:
     static unsigned long long changeCount() { return changes_; }
     /// Counts the changes of the transforms marked as mirrored: what a mirror of some transforms watches.
     static unsigned long long mirroredChangeCount() { return mirroredChanges_; }
+    /// Counts the changes of any transform's parent, for systems that keep what they found up a chain.
+    static unsigned long long parentChangeCount() { return parentChanges_; }
     /// Engine use: marks this transform and its parents as mirrored by a system (the physics).
     void MarkMirrored();
 
@@ -103,6 +105,7 @@ private:
     unsigned long long version_ = 0;
     static inline unsigned long long changes_ = 0;
     static inline unsigned long long mirroredChanges_ = 0;
+    static inline unsigned long long parentChanges_ = 0;
     bool mirrored_ = false;
     // The local pose is exactly no move, no turn and unit scale (the position's zeros positive).
     bool plain_ = true;

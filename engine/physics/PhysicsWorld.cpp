@@ -227,6 +227,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     slot->tag = static_cast<int>(nextBodyTag_++ % 0x7fffffffu) + 1;
     StorePairRecord(rigid);
     world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    ++bodyChanges_;
     body->slot_ = slot.get();
     bodies_.push_back(std::move(slot));
     topologyDirty_ = true;
@@ -242,6 +243,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     for (ColliderSlot* c : members) Detach(*c);
     for (ColliderSlot* c : followers) Detach(*c);
     world_->removeRigidBody(slot->rigid.get());
+    ++bodyChanges_;
     body->slot_ = nullptr;
     std::erase_if(bodies_, [slot](const auto& b) { return b.get() == slot; });
     topologyDirty_ = true;
@@ -258,10 +260,12 @@ void PhysicsWorld::RemoveConstantForce(ConstantForce* force) {
 
 void PhysicsWorld::AddWheel(WheelCollider* wheel) {
     if (std::find(wheels_.begin(), wheels_.end(), wheel) == wheels_.end()) wheels_.push_back(wheel);
+    mounts_.clear();
 }
 
 void PhysicsWorld::RemoveWheel(WheelCollider* wheel) {
     std::erase(wheels_, wheel);
+    mounts_.clear();
 }
 
 // ---------------------------------------------------------------- attaching colliders

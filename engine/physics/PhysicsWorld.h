@@ -147,7 +147,15 @@ private:
         WheelCollider* wheel;
         BodySlot* body;
     };
-    std::vector<Mount> mounts_;  // scratch of SimulateWheels
+    std::vector<Mount> mounts_;  // the wheels and their bodies, as SimulateWheels last found them
+    struct MountStamp {
+        std::uint64_t components = 0;
+        unsigned long long parents = 0;
+        std::uint64_t bodies = 0;
+        bool operator==(const MountStamp&) const = default;
+    };
+    MountStamp mountStamp_{~0ull, ~0ull, ~0ull};
+    std::uint64_t bodyChanges_ = 0;  // bodies that came or went
 
     unsigned nextSerial_ = 1;
     unsigned nextBodyTag_ = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Watched.h"
@@ -272,11 +273,16 @@ void PhysicsWorld::ApplyConstantForces() {
 
 void PhysicsWorld::SimulateWheels(float dt) {
     if (wheels_.empty()) return;
-    std::vector<Mount>& mounts = mounts_;  // kept between steps: a car's wheels run every step
-    mounts.clear();
-    for (WheelCollider* w : wheels_) {
-        Rigidbody* rb = w->attachedRigidbody();
-        mounts.push_back({w, rb ? rb->slot_ : nullptr});
+    // Which body each wheel turns is looked up again only when wheels, bodies, components or parents changed.
+    std::vector<Mount>& mounts = mounts_;
+    const MountStamp stamp{ComponentIndex::revision(), Transform::parentChangeCount(), bodyChanges_};
+    if (!(stamp == mountStamp_) || mounts.size() != wheels_.size()) {
+        mountStamp_ = stamp;
+        mounts.clear();
+        for (WheelCollider* w : wheels_) {
+            Rigidbody* rb = w->attachedRigidbody();
+            mounts.push_back({w, rb ? rb->slot_ : nullptr});
+        }
     }
     for (Mount& m : mounts) m.wheel->Probe(*this, m.body);
     for (Mount& m : mounts) {

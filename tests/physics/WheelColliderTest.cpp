@@ -186,3 +186,30 @@ TEST(WheelCollider, WheelsInTheAirFindNoGroundAndSpinUnderTheMotor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which body a wheel carries is kept between steps: it must follow a wheel moved under another body, a body
+// taken away and a body added.
+TEST(WheelCollider, AWheelCarriesTheBodyItIsUnderAfterEveryChange) {
+    TestWorld world;
+    MakeFloor(world);
+    Car car(world);
+    Car other(world, {10, 0.3f, 0});
+    world.RunSeconds(2.0f);
+    ASSERT_NEAR(car.position().y, 0.0f, 0.01f);
+    // Three of the first car's wheels go under the other car, which then rests on seven.
+    for (int i = 1; i < 4; ++i) car.wheels[i]->transform()->SetParent(other.root->transform(), false);
+    world.RunSeconds(2.0f);
+    EXPECT_NEAR(car.wheels[1]->sprungMass(), 1200.0f / 7.0f, 1.0f);
+    EXPECT_NEAR(car.wheels[0]->sprungMass(), 1200.0f, 1.0f);
+    // The other car's body goes, and a lighter one comes: the seven wheels carry the new one.
+    Object::DestroyImmediate(other.body);
+    Steps(2);
+    other.body = other.root->AddComponent<Rigidbody>();
+    other.body->mass = 700.0f;
+    Steps(2);
+    EXPECT_NEAR(car.wheels[1]->sprungMass(), 100.0f, 1.0f);
+}
+
+}  // namespace
