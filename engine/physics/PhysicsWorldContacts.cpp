@@ -44,6 +44,11 @@ ColliderSlot* SingleSlot(const btCollisionObject* o) {
     return body ? body->single : nullptr;
 }
 
+// The velocity a body's contacts report: as the step found it (a body that slept into the step had none).
+Vector3 ContactVelocity(const BodySlot* body) {
+    return body && (body->kinematic || body->wasAwake) ? body->contactVelocity : Vector3::zero();
+}
+
 // Whether a manifold point makes its pair touch. A solid contact the solver pushed on counts even while still
 // apart: it stopped the body this step, before the surfaces met.
 bool Counts(const btManifoldPoint& pt, bool trigger) {
@@ -94,8 +99,8 @@ ContactReporter::Touch& PhysicsWorld::AddTouch(ColliderSlot& a, ColliderSlot& b,
         who.b = b.collider;
         who.bodyA = a.owner ? a.owner->body : nullptr;
         who.bodyB = b.owner ? b.owner->body : nullptr;
-        who.velocityA = a.owner ? a.owner->contactVelocity : Vector3::zero();
-        who.velocityB = b.owner ? b.owner->contactVelocity : Vector3::zero();
+        who.velocityA = ContactVelocity(a.owner);
+        who.velocityB = ContactVelocity(b.owner);
     }
     return t;
 }

@@ -308,7 +308,9 @@ bool PhysicsWorld::HasBodyAbove(const BodySlot& b) const {
 void PhysicsWorld::PrepareForStep(BodySlot& b, float dt) {
     btRigidBody& rigid = *b.rigid;
     b.wasAwake = rigid.isActive();
-    if (b.kinematic) return;
+    // A body asleep has no velocity (Bullet clears it each step, and whatever sets one wakes the body): its
+    // drag has nothing to act on, and its contacts report it still.
+    if (b.kinematic || !b.wasAwake) return;
     // Damping as a share of the velocity per step, so that a drag of 1 / step stops a body dead.
     const float linear = std::clamp(1.0f - std::max(b.drag, 0.0f) * dt, 0.0f, 1.0f);
     const float angular = std::clamp(1.0f - std::max(b.angularDrag, 0.0f) * dt, 0.0f, 1.0f);
@@ -330,14 +332,14 @@ void PhysicsWorld::WriteBack() {
         BodySlot* b = bodies_[i].get();
         // Bullet's step may leave a body turning faster than its limit allows.
         btRigidBody& rigid = *b->rigid;
+        const bool simulated = !b->kinematic && (b->wasAwake || rigid.isActive());
         if (b->kinematic) {
             b->contactVelocity = FromBt(rigid.getLinearVelocity());
-        } else {
+        } else if (simulated) {  // a body asleep before and after the step has no velocity to limit
             const float limit = std::max(b->maxAngularVelocity, 0.0f);
             const btVector3 w = rigid.getAngularVelocity();
             if (w.length2() > limit * limit) rigid.setAngularVelocity(w * (limit / w.length()));
         }
-        const bool simulated = !b->kinematic && (b->wasAwake || b->rigid->isActive());
         if (simulated) PlaceFollowers(*b);
         if (!simulated && !(b->kinematic && b->movedByScript)) continue;
         b->movedByScript = false;
