@@ -184,7 +184,13 @@ void Engine::ForEachBehaviour(const char* callback, void (MonoBehaviour::*method
     // keeps a long list from waiting on memory one behaviour at a time.
     constexpr std::size_t kAhead = 8;
     for (std::size_t p = 0; p < dueCount; ++p) {
-        if (p + kAhead < dueCount) __builtin_prefetch(behaviours_[due[p + kAhead]]);
+        if (p + kAhead < dueCount) {
+            // The behaviour's own fields and its flags may lie a line or two past its start.
+            const MonoBehaviour* next = behaviours_[due[p + kAhead]];
+            __builtin_prefetch(next);
+            __builtin_prefetch(&next->started_);
+            __builtin_prefetch(&next->silentFrame_);
+        }
         const std::size_t i = due[p];
         CallFrameCallback(i, callback, method, bit);
         if (layout_ != layout) {
