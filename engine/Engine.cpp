@@ -186,10 +186,12 @@ void Engine::ForEachBehaviour(const char* callback, void (MonoBehaviour::*method
     for (std::size_t p = 0; p < dueCount; ++p) {
         if (p + kAhead < dueCount) {
             // The behaviour's own fields and its flags may lie a line or two past its start.
-            const MonoBehaviour* next = behaviours_[due[p + kAhead]];
-            __builtin_prefetch(next);
-            __builtin_prefetch(&next->started_);
-            __builtin_prefetch(&next->silentFrame_);
+            // (A destroyed behaviour's place is empty until the frame ends.)
+            if (const MonoBehaviour* next = behaviours_[due[p + kAhead]]) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(&next->started_);
+                __builtin_prefetch(&next->silentFrame_);
+            }
         }
         const std::size_t i = due[p];
         CallFrameCallback(i, callback, method, bit);
