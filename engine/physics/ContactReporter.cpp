@@ -36,13 +36,19 @@ std::size_t ContactReporter::FindPrevious(std::uint64_t key, std::uint32_t& hint
     return first;
 }
 
+std::size_t ContactReporter::FindSame(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger,
+                                      std::uint32_t& hint) const {
+    const std::size_t at = FindPrevious(key, hint);
+    if (at >= previous_.size()) return at;
+    const Pair& pair = previous_[at];
+    return pair.serialA == serialA && pair.serialB == serialB && pair.trigger == trigger ? at
+                                                                                         : previous_.size();
+}
+
 bool ContactReporter::Keep(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger,
                            std::uint32_t& hint) {
-    const std::size_t at = FindPrevious(key, hint);
+    const std::size_t at = FindSame(key, serialA, serialB, trigger, hint);
     if (at >= previous_.size()) return false;
-    const Pair& pair = previous_[at];
-    if (pair.serialA != serialA || pair.serialB != serialB || pair.trigger != trigger) return false;
-    kept_.resize(previous_.size());
     kept_[at] = 1;
     return true;
 }
@@ -75,9 +81,8 @@ void ContactReporter::Report(std::vector<Touch>& touches, const std::vector<Side
     for (std::uint32_t i = 0; i < touches.size(); ++i) {
         Touch& t = touches[i];
         std::uint32_t localHint = 0;
-        const std::size_t at = FindPrevious(t.key, t.hint ? *t.hint : localHint);
-        t.stayed = at < before && previous_[at].serialA == t.serialA && previous_[at].serialB == t.serialB &&
-                   previous_[at].trigger == t.trigger;
+        const std::size_t at = FindSame(t.key, t.serialA, t.serialB, t.trigger, t.hint ? *t.hint : localHint);
+        t.stayed = at < before;
         if (t.stayed)
             kept_[at] = 1;
         else

@@ -73,6 +73,7 @@ public:
     void Clear() {
         previous_.clear();
         previousKeys_.clear();
+        kept_.clear();
     }
 
 private:
@@ -115,6 +116,9 @@ private:
 
     /// The place of `key` in previous_, or previous_.size() when it is not there.
     std::size_t FindPrevious(std::uint64_t key, std::uint32_t& hint) const;
+    /// The same, when that pair is also of the same registrations and kind; previous_.size() otherwise.
+    std::size_t FindSame(std::uint64_t key, unsigned serialA, unsigned serialB, bool trigger,
+                         std::uint32_t& hint) const;
 
     std::vector<Pair> previous_;               // sorted by key
     std::vector<std::uint64_t> previousKeys_;  // the keys of previous_, side by side for the search

@@ -43,26 +43,9 @@ bool LayersCollide(int a, int b) {
     return !Physics::GetIgnoreLayerCollision(a, b);
 }
 
-// The contact rules game code relies on: triggers need a body on one side (kinematic counts),
-// solid contacts need a simulated body on one side, a body never touches itself.
-bool ObjectsMayTouch(const btCollisionObject* x, const btCollisionObject* y) {
-    const Side a = Describe(x);
-    const Side b = Describe(y);
-    if (!a.body && !a.collider) return false;
-    if (!b.body && !b.collider) return false;
-    if (a.body && a.body == b.body) return false;
-    if ((a.body && !a.body->detectCollisions) || (b.body && !b.body->detectCollisions)) return false;
-    if (a.trigger || b.trigger) {
-        if (!a.body && !b.body) return false;
-    } else if (!a.dynamicSolid && !b.dynamicSolid) {
-        return false;
-    }
-    // Compounds of several colliders are filtered child by child (below).
-    if (a.single && b.single && !LayersCollide(a.single->layer, b.single->layer)) return false;
-    return true;
-}
-
-// The same rules read from the two objects' pair records.
+// The contact rules game code relies on, read from the two objects' pair records (every object gets its
+// record before it enters the world): triggers need a body on one side (kinematic counts), solid contacts
+// need a simulated body on one side, a body never touches itself.
 bool RecordsMayTouch(const btCollisionObject* x, const btCollisionObject* y) {
     using namespace pair_record;
     const int a = x->getUserIndex2();
@@ -103,7 +86,7 @@ struct PhysicsWorld::PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const auto* x = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* y = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        return HasPairRecord(*x) && HasPairRecord(*y) ? RecordsMayTouch(x, y) : ObjectsMayTouch(x, y);
+        return HasPairRecord(*x) && HasPairRecord(*y) && RecordsMayTouch(x, y);
     }
 };
 
@@ -412,7 +395,6 @@ void PhysicsWorld::Rebuild(BodySlot& b) {
     }
     if (rigid.getCollisionShape() != wanted) {
         rigid.setCollisionShape(wanted);
-        StorePairRecord(rigid);
         b.readd = true;
     }
     UpdateMass(b);

@@ -92,7 +92,6 @@ void PhysicsWorld::SyncBodySettings(BodySlot& b) {
         b.customCenter = rb.centerOfMass_;
         b.rebuild = true;
     }
-    if (b.readd) StorePairRecord(rigid);  // kinematic or detecting collisions changed
     if (massChanged && !b.rebuild) UpdateMass(b);
 }
 
@@ -165,7 +164,6 @@ void PhysicsWorld::SyncCollider(ColliderSlot& slot, bool anyMoved) {
             ReaddObject(slot);
         } else if (owner) {
             owner->readd = true;  // a body's own shape is filtered by its layer when its pairs are made
-            StorePairRecord(*owner->rigid);
         }
     }
     if (!moved) return;
