@@ -68,7 +68,7 @@ public:
     static BodySlot* SlotOf(const Rigidbody* body);
 
     /// Brings Bullet up to date with the scene: settings, membership, shapes and moved transforms.
-    void SyncTransforms();
+    void SyncTransforms() { SyncTransforms(0.0f); }
     /// One physics step: sync, forces, wheels, the Bullet step, pose write-back and the contact callbacks.
     void Step(float dt);
 
@@ -93,6 +93,9 @@ private:
     struct PairFilter;
 
     ColliderSlot* Find(const Collider* collider) const;
+    /// The sync; with a step's length, it also gets the bodies ready for that step (PrepareForStep) in its
+    /// last pass, unless it re-enters every body, and says whether it did.
+    bool SyncTransforms(float prepareStep);
     void SyncGravity();
     void SyncBodySettings(BodySlot& body);
     /// `anyMoved`: some transform changed since the last sync (else the chains need no walking).
@@ -159,17 +162,13 @@ private:
 
     unsigned nextSerial_ = 1;
     unsigned nextBodyTag_ = 0;
-    bool topologyDirty_ = true;
+    bool topologyDirty_ = true;  // a body came or went: every collider looks for its body again
     unsigned long long mirroredChanges_ = ~0ull;  // Transform::mirroredChangeCount() at the last mirroring
-    bool nestedBodies_ =
-        false;  // a body lies below another  // a body came or went: every collider looks for its body again
+    bool nestedBodies_ = false;                   // a body lies below another
     int matrixRevision_ = -1;
     Vector3 gravity_;
     bool gravityApplied_ = false;
     bool stepping_ = false;
-    float prepareStep_ =
-        0.0f;                // set while the step's sync may get the bodies ready for it (the step's length)
-    bool prepared_ = false;  // the last sync did
     std::uint64_t settingsSeen_ = ~0ull;  // WatchedChanges() at the last sync
     bool membersChanged_ = true;          // a collider came or went since the last sync
     bool movesPending_ = false;           // a body has a move for the next step

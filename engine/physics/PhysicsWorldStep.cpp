@@ -194,7 +194,7 @@ void PhysicsWorld::SyncCollider(ColliderSlot& slot, bool anyMoved) {
 
 // ---------------------------------------------------------------- sync
 
-void PhysicsWorld::SyncTransforms() {
+bool PhysicsWorld::SyncTransforms(float prepareStep) {
     SyncGravity();
     const int revision = Physics::collisionMatrixRevision();
     const bool refilter = revision != matrixRevision_;
@@ -240,19 +240,19 @@ void PhysicsWorld::SyncTransforms() {
     topologyDirty_ = false;
     // A step with nothing acting between this sync and Bullet's step gets its bodies ready in this same pass
     // (nothing a later body's rebuild or re-entry does touches an earlier body).
-    const float prepareStep = refilter ? 0.0f : prepareStep_;
-    prepared_ = prepareStep > 0.0f;
+    const bool prepare = prepareStep > 0.0f && !refilter;
     for (auto& b : bodies_) {
         b->scaleChanged = false;
         if (b->rebuild) Rebuild(*b);
         if (b->readd || refilter) Readd(*b);
         if (b->followersDirty) PlaceFollowers(*b);
-        if (prepared_) PrepareForStep(*b, prepareStep);
+        if (prepare) PrepareForStep(*b, prepareStep);
     }
     mirroredChanges_ = Transform::mirroredChangeCount();
     if (refilter)
         for (auto& c : colliders_)
             if (c->object && !c->owner) ReaddObject(*c);
+    return prepare;
 }
 
 // ---------------------------------------------------------------- the step
@@ -352,14 +352,11 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Step(float dt) {
     if (stepping_ || !(dt > 0.0f)) return;
     stepping_ = true;
-    prepareStep_ = constantForces_.empty() && wheels_.empty() ? dt : 0.0f;
-    SyncTransforms();
-    prepareStep_ = 0.0f;
+    const bool prepared = SyncTransforms(constantForces_.empty() && wheels_.empty() ? dt : 0.0f);
     ApplyConstantForces();
     SimulateWheels(dt);
-    if (!prepared_)
+    if (!prepared)
         for (auto& b : bodies_) PrepareForStep(*b, dt);
-    prepared_ = false;
 
     world_->stepSimulation(dt, 0, dt);
 
