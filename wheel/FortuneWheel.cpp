@@ -59,6 +59,8 @@ constexpr float kRunningLightOn = 0.05f;
 constexpr float kChasePause = 0.05f;
 constexpr float kChaseOn = 0.1f;
 constexpr int kChaseStarts[] = {0, 10, 20};
+const char* const kWonStatement = "CONGRATS! YOU HAVE WON ";
+const char* const kLostStatement = " :( BETTER LUCK NEXT TIME";
 
 void Show(engine::GameObject* object, bool value) {
     if (engine::IsAlive(object)) object->SetActive(value);
@@ -186,6 +188,9 @@ void FortuneWheel::OnEnable() {
     // otherwise never grant and leave the spin button and the close button away for good.
     _coins = engine::PlayerPrefs::GetInt(Keys::coins, _coins);
     SetText(coinsText, FortuneWheelConfig::GetValueFormated(_coins));
+    // A count on the panel cut short would stand half-way: it shows where it was going.
+    if (panelCountTarget_) SetText(PanelPrizeText, FortuneWheelConfig::GetValueFormated(*panelCountTarget_));
+    panelCountTarget_.reset();
     switch (phase_) {
         case Phase::Idle:
             AnimateWheel(true);
@@ -197,6 +202,10 @@ void FortuneWheel::OnEnable() {
         case Phase::Stopped:
             AnimateWheel(false);
             StopSequence();
+            break;
+        case Phase::Opening:
+            AnimateWheel(true);
+            StartCoroutine(OpenPanel(openingPrize_));
             break;
     }
 }
@@ -330,7 +339,7 @@ void FortuneWheel::SetSelectedReward(int value) {
 
 std::string FortuneWheel::GetReward(int n) {
     if (n % 2 == 0) return FortuneWheelConfig::GetValueFormated(PrizeValue(n));
-    SetText(PanelStatmentText, "CONGRATS! YOU HAVE WON ");
+    SetText(PanelStatmentText, kWonStatement);
     switch (n) {
         case kFreeSpinIndex:
             return "FREE SPIN";
@@ -339,7 +348,7 @@ std::string FortuneWheel::GetReward(int n) {
         case kGiftIndex:
             return "GIFT BOX";
         case kDuckIndex:
-            SetText(PanelStatmentText, " :( BETTER LUCK NEXT TIME");
+            SetText(PanelStatmentText, kLostStatement);
             return "DUCK";
         default:
             return "";
@@ -381,13 +390,18 @@ void FortuneWheel::GivePrize() {
     }
     const int n = SelectedReward();
     SetText(PanelPrizeText, GetReward(n));
+    // The odd segments passing the pointer leave their statement behind; a coin prize is a win whatever
+    // passed last.
+    if (n % 2 == 0) SetText(PanelStatmentText, kWonStatement);
     ChangeActiveStateOfArray(ObjectsToTurnOffOnSpin, true);
     AnimateWheel(true);
     spinning = false;
-    phase_ = Phase::Idle;
     GrantPrize(n);
     RefreshVideoIcon();
     if (spinButton) spinButton->interactable = true;
+    // Until its offers show, the panel is still to open: hidden in between, the wheel opens it when shown.
+    phase_ = Phase::Opening;
+    openingPrize_ = n;
     StartCoroutine(OpenPanel(n));
 }
 
@@ -411,6 +425,7 @@ engine::Routine FortuneWheel::OpenPanel(int n) {
     else if (n == kGiftIndex)
         Show(OpenGiftBtn, true);
     Show(CollectBtn, true);
+    phase_ = Phase::Idle;
     if (n == kTenXIndex) StartCoroutine(CountUp(PanelPrizeText, kTenXCoins, kBalanceCountSeconds, 0));
 }
 
@@ -472,6 +487,7 @@ void FortuneWheel::ClosePanel() {
 engine::Routine FortuneWheel::CountUp(engine::Text* l, int targetValue, float incrementTime,
                                       int startingValue) {
     SetText(l, std::to_string(startingValue));
+    if (l && l == PanelPrizeText) panelCountTarget_ = targetValue;
     float elapsed = 0.0f;
     while (elapsed < incrementTime) {
         co_await engine::NextFrame{};
@@ -481,12 +497,14 @@ engine::Routine FortuneWheel::CountUp(engine::Text* l, int targetValue, float in
         SetText(l, FortuneWheelConfig::GetValueFormated(static_cast<int>(std::trunc(value))));
     }
     SetText(l, FortuneWheelConfig::GetValueFormated(targetValue));
+    if (l && l == PanelPrizeText) panelCountTarget_.reset();
 }
 
 // --- lamps and ticks ------------------------------------------------------------------------------------
 
 void FortuneWheel::AnimateWheel(bool playAnim) {
     StopAllCoroutines();
+    panelCountTarget_.reset();
     for (int i = 0; i < static_cast<int>(lightObjs.size()); ++i) SetLamp(i, false);
     if (playAnim) {
         StartCoroutine(PlayAnimationWhenStationary(dots[0], dots[1]));

@@ -135,8 +135,9 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    /// Where a spin stands; a spin whose routine ended with the panel hidden is finished on the next show.
-    enum class Phase { Idle, Turning, Stopped };
+    /// Where a spin stands; a spin, or the opening of its result panel, whose routine ended with the wheel
+    /// hidden is finished on the next show.
+    enum class Phase { Idle, Turning, Stopped, Opening };
 
     engine::Routine RotateWheel(float time, float maxAngle);
     engine::Routine ContinueRotation();
@@ -164,7 +165,9 @@ private:
     float rotationTime_ = 0.0f;
     float rotationElapsed_ = 0.0f;
     float rotationTarget_ = 0.0f;
-    std::optional<int> giftPrize_;  // the gift box's re-roll until it is granted
+    int openingPrize_ = 0;                 // the prize whose panel is opening
+    std::optional<int> giftPrize_;         // the gift box's re-roll until it is granted
+    std::optional<int> panelCountTarget_;  // where a running count on the panel's prize text ends
     bool shownOnce_ = false;
 };
 

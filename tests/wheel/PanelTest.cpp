@@ -72,6 +72,45 @@ TEST(WheelPrizes, EachKindGrantsOffersAndMultipliesAsItsRowSays) {
     }
 }
 
+// The wheel closed after the grant, before the panel or its offers showed, opens the panel with the offers of
+// its prize when shown again, granting nothing more; a count on the panel cut short shows where it ends.
+TEST(WheelPrizes, APanelCutShortByClosingTheWheelOpensWhenShownAgain) {
+    struct Case {
+        int segment;
+        float closedAfter;  // seconds after the grant
+        const char* offer;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, 0.2f, "RewardMultiplyBtn", "500"},
+                          {5, 0.0f, "OpenGiftBtn", "GIFT BOX"},
+                          {7, 0.6f, "TryAgainBtn", "DUCK"},
+                          {3, 1.2f, "RewardMultiplyBtn", "2,000"}}) {
+        SCOPED_TRACE("segment " + std::to_string(c.segment) + " closed after " +
+                     std::to_string(c.closedAfter));
+        WheelFixture f;
+        f.Open();
+        f.wheel->_selectReward = c.segment;
+        f.wheel->GivePrize();
+        f.world.RunSeconds(c.closedAfter);
+        const int coins = WheelFixture::StoredCoins();
+        f.Close();
+        f.world.RunSeconds(3.0f);
+        f.Open();
+        f.world.RunSeconds(1.0f);
+        EXPECT_TRUE(f.PanelShown());
+        EXPECT_TRUE(f.Shown("PrizeCard"));
+        EXPECT_TRUE(f.Shown(c.offer));
+        EXPECT_TRUE(f.Shown("CollectBtn"));
+        EXPECT_EQ(f.prizeText->text, c.text);
+        EXPECT_EQ(WheelFixture::StoredCoins(), coins) << "granted once";
+        f.wheel->ClosePanel();
+        f.Close();
+        f.Open();
+        f.world.RunSeconds(1.0f);
+        EXPECT_FALSE(f.PanelShown()) << "a collected panel stays closed";
+    }
+}
+
 TEST(WheelPrizes, AnOddSegmentWithAValuePaysItsCoinsUnderItsSpecialName) {
     WheelFixture f(30, {500, 700, 1000, 0, 250, 0, 2000, 0});
     f.Open();

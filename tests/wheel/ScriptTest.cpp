@@ -31,6 +31,14 @@ TEST_F(WheelScript, AFreeSpinPaysTheSegmentUnderThePointerAndKeepsTheMenusCoins)
     EXPECT_THAT(run.out, HasSubstr("pref coins=11300"));
 }
 
+TEST_F(WheelScript, ACoinPrizeIsAWinAndItsPanelOpensAfterTheWheelWasClosedBeforeIt) {
+    const CommandRun run =
+        Game("--scene Menu --seed 21 " + Data() + " --script " + kScripts + "wheel_coin_prize.play");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("pref coins=800"));
+    EXPECT_THAT(run.out, ::testing::Not(HasSubstr("pref coins=1300")));
+}
+
 TEST_F(WheelScript, WithoutFreeSpinsVideosPayTheSpinAndTheMultiplier) {
     Set("TotalFreeSpins", "0");
     Set("FirstTime", "1");

@@ -112,17 +112,21 @@ TEST(WheelSelection, StaysInsideTheSegmentsAndShowsItsTextOnlyWhileTurning) {
     EXPECT_EQ(f.wheel->selectedText->text, "");
 }
 
-// The statement is set by the last odd segment that passed the pointer.
-TEST(WheelSelection, TheStatementIsTheLastOddSegmentsPassed) {
+// A coin prize is a win whatever odd segment passed the pointer last (segment 0 comes just after the duck);
+// only the duck is a loss.
+TEST(WheelSelection, TheStatementIsAWinForEveryPrizeButTheDuck) {
     WheelFixture f;
     f.Open();
-    f.Spin(2);  // passes 1 last
-    ASSERT_TRUE(f.RunToPanel());
-    EXPECT_EQ(f.statement->text, "CONGRATS! YOU HAVE WON ");
-    f.wheel->ClosePanel();
-    f.Spin(8);  // passes 7 last
-    ASSERT_TRUE(f.RunToPanel());
-    EXPECT_EQ(f.statement->text, " :( BETTER LUCK NEXT TIME");
+    for (auto [k, statement] : {std::pair{2, "CONGRATS! YOU HAVE WON "},  // passes 1 last
+                                {8, "CONGRATS! YOU HAVE WON "},           // 500 coins, passes the duck last
+                                {7, " :( BETTER LUCK NEXT TIME"},         // the duck
+                                {3, "CONGRATS! YOU HAVE WON "}}) {        // 10X
+        SCOPED_TRACE("draw " + std::to_string(k));
+        f.wheel->ClosePanel();
+        f.Spin(k);
+        ASSERT_TRUE(f.RunToPanel());
+        EXPECT_EQ(f.statement->text, statement);
+    }
 }
 
 // The balance counts up for the stop pause and then shows the balance after the grant.
