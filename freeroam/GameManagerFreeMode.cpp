@@ -44,6 +44,11 @@ engine::Animation* AnimationOf(engine::GameObject* object) {
     return engine::IsAlive(object) ? object->GetComponent<engine::Animation>() : nullptr;
 }
 
+// The whole seconds left, rounded up: 5, 4, 3, 2, 1.
+void ShowCountdownText(engine::Text* text, float secondsLeft) {
+    if (text) text->text = engine::ToText(engine::Mathf::CeilToInt(secondsLeft));
+}
+
 }  // namespace
 
 void GameManagerFreeMode::Methods(engine::MethodTable<GameManagerFreeMode>& m) {
@@ -127,6 +132,9 @@ void GameManagerFreeMode::ActiveAgain() {}
 void GameManagerFreeMode::StartCountdownBeforeAd() {
     if (!AdPurchaseStatus::isAdsAvailable()) return;
     currentCountdownTime = countdownTime;
+    // The tick comes after this frame's count: the panel's first frame would show the text a previous
+    // countdown was left at.
+    ShowCountdownText(countdownText, currentCountdownTime);
     Show(countdownPanel, true);
     isCountingDown = true;
 }
@@ -135,7 +143,7 @@ void GameManagerFreeMode::Update() {
     // The flag first: the stored ad status is read only while a countdown runs, not every frame.
     if (!isCountingDown || !AdPurchaseStatus::isAdsAvailable()) return;
     currentCountdownTime -= engine::Time::deltaTime;
-    if (countdownText) countdownText->text = engine::ToText(engine::Mathf::CeilToInt(currentCountdownTime));
+    ShowCountdownText(countdownText, currentCountdownTime);
     if (currentCountdownTime <= 0.0f) {
         isCountingDown = false;
         Show(countdownPanel, false);

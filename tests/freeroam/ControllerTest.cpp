@@ -83,6 +83,7 @@ TEST(FreeRoamController, CountsDownFromFiveEverySeventySecondsAndOpensTheOfferAt
     ASSERT_TRUE(RunUntil(
         world, [] { return Roam::Shown("countdownPanel"); }, 71.0f));
     EXPECT_NEAR(Time::time - start, 70.0f, 0.05f);
+    EXPECT_EQ(Roam::TextOf("countdownText"), "5") << "in its first frame";
     world.Frame();
     EXPECT_EQ(Roam::TextOf("countdownText"), "5");
     const float counting = Time::time;
@@ -98,6 +99,8 @@ TEST(FreeRoamController, CountsDownFromFiveEverySeventySecondsAndOpensTheOfferAt
     ASSERT_TRUE(RunUntil(
         world, [] { return Roam::Shown("countdownPanel"); }, 70.0f));
     EXPECT_NEAR(Time::time - start, 140.0f, 0.05f);
+    EXPECT_EQ(Roam::TextOf("countdownText"), "5")
+        << "the second countdown's first frame, not the first's end";
     EXPECT_TRUE(Roam::Shown("RemoveAdsINAPP"));
 }
 
@@ -126,6 +129,7 @@ TEST(FreeRoamController, PausingClosesTheCountdownAndTheOfferAndPausedTimeDoesNo
     ASSERT_TRUE(RunUntil(
         world, [] { return Roam::Shown("countdownPanel"); }, 70.0f));
     EXPECT_NEAR(Time::time - scaled, 140.0f - 72.0f, 0.1f);
+    EXPECT_EQ(Roam::TextOf("countdownText"), "5") << "not the 4 the paused countdown was left at";
 }
 
 TEST(FreeRoamController, NoCountdownEverWhenAdsAreRemovedAtTheStart) {

@@ -156,4 +156,11 @@ TEST(FreeModeScript, PlaysFromLaunchThroughFreeRoamAndBackToTheMenu) {
                   "pref coins=3300", "event pause_FreeMode", "pref FromGamePlay_Free=1", "scene Menu"});
 }
 
+TEST(FreeModeScript, EveryCountdownOfAVisitReadsFiveInItsFirstFrame) {
+    const testing_support::CommandRun run =
+        Play("--scene FreeMode --frame-rate 4 --script " + std::string(SOURCE_ROOT) +
+             "/content/scripts/freemode_countdown.play");
+    EXPECT_EQ(run.status, 0) << run.out;
+}
+
 }  // namespace
