@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/UiLayout.h"
 #include "content/frontend/PanelSwitch.h"
 #include "content/frontend/Widgets.h"
 #include "content/services/CrossPromotionContent.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
@@ -202,6 +204,22 @@ void BuildDifficultyPanel(GameObject& canvas, MenuManager& menu) {
     widgets::HideOnClick(confirm, panel);
 }
 
+// The master-volume slider: its track takes the finger in a cell of its own, and a press or a drag along it
+// sets the volume by the position; the fill and the knob only show the value.
+engine::Slider& VolumeSlider(GameObject& parent, MenuManager& menu) {
+    GameObject& object = Child(parent, "audioSlider");
+    object.AddComponent<engine::Image>()->raycastTarget = true;  // the track
+    auto* slider = object.AddComponent<engine::Slider>();
+    ui_layout::PlaceButton(object);
+    GameObject& fillArea = Child(object, "Fill Area");
+    slider->fillRect = engine::RectTransform::Of(Picture(fillArea, "Fill").gameObject());
+    GameObject& handleArea = Child(object, "Handle Slide Area");
+    slider->handleRect = engine::RectTransform::Of(Picture(handleArea, "Handle").gameObject());
+    slider->SetValueWithoutNotify(1.0f);
+    slider->onValueChanged.Bind(&menu, "OnSliderValueChanged");
+    return *slider;
+}
+
 void BuildSettingsPanel(GameObject& panel, MenuManager& menu) {
     Label(panel, "Title", "Settings");
     GameObject& difficulty = Child(panel, "Difficulty");
@@ -225,10 +243,7 @@ void BuildSettingsPanel(GameObject& panel, MenuManager& menu) {
     menu.highSelection = &Mark(*menu.highQualityButton, "highSelection");
 
     GameObject& sound = Child(panel, "Sound");
-    auto* slider = Child(sound, "audioSlider").AddComponent<engine::Slider>();
-    slider->SetValueWithoutNotify(1.0f);
-    slider->onValueChanged.Bind(&menu, "OnSliderValueChanged");
-    menu.audioSlider = slider;
+    menu.audioSlider = &VolumeSlider(sound, menu);
     ButtonTo(sound, "MusicOnButton", &menu, "MusicOn");
     ButtonTo(sound, "MusicOffButton", &menu, "MusicOff");
     menu.musicTick = Picture(sound, "musicTick").gameObject();
