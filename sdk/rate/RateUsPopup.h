@@ -6,8 +6,9 @@
 
 namespace sdk {
 
-/// Stand-in for the rate-the-app popup package: Open shows a popup object ("RateUsPopup") at the root of the
-/// active scene with a "SendButton" and a "CloseButton"; sending a rating stores "RateUs" = 1 and closes it.
+/// Stand-in for the rate-the-app popup package: Open shows a popup ("RateUsPopup") at the root of the active
+/// scene, a canvas over everything else, like the platform's dialog, whose backdrop covers the game, with a
+/// "SendButton" and a "CloseButton" of their own; sending a rating stores "RateUs" = 1 and closes it.
 class RateUsPopup : public engine::MonoBehaviour {
     ENGINE_METHODS(RateUsPopup)
 public:

@@ -10,6 +10,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "parking/EnableNoThanksBtn.h"
 #include "sdk/ads/AdsSimulator.h"
 #include "sdk/rate/RateUsPopup.h"
@@ -505,6 +509,43 @@ TEST(Controller, RateUsIsOfferedOnEveryThirdLevelUntilThePlayerRated) {
         EXPECT_EQ(PlayerPrefs::GetInt(Keys::RateUs), 1);
         controller.manager->ShowRateUs();
         EXPECT_EQ(sdk::RateUsPopup::openCount, 1);
+    }
+}
+
+// The popup lies over the level like the platform's dialog: a tap anywhere else lands on it, and each of its
+// buttons takes a tap at its own place.
+TEST(Controller, TheRatePopupCoversTheLevelAndItsButtonsTakeATap) {
+    for (const bool send : {true, false}) {
+        SCOPED_TRACE(send ? "sent" : "closed");
+        TestWorld world;
+        GameObject& canvas = world.Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& panel = world.Create("CompletePanel_2", &canvas);
+        auto* rect = RectTransform::Of(&panel);
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+        panel.AddComponent<Image>()->raycastTarget = true;
+        world.Frame();
+        sdk::RateUsPopup::Open();
+        world.Frame();
+        const auto top = [](const GameObject* object) {
+            const auto hits = EventSystem::RaycastAll(RectTransform::ScreenRectOf(object).center());
+            return hits.empty() ? nullptr : hits.front().gameObject;
+        };
+        EXPECT_EQ(top(&panel), SceneManager::FindByNameOrPath("RateUsPopup", true));
+        GameObject* sendButton = SceneManager::FindByNameOrPath("RateUsPopup/SendButton", true);
+        GameObject* closeButton = SceneManager::FindByNameOrPath("RateUsPopup/CloseButton", true);
+        ASSERT_NE(sendButton, nullptr);
+        ASSERT_NE(closeButton, nullptr);
+        EXPECT_EQ(top(sendButton), sendButton);
+        EXPECT_EQ(top(closeButton), closeButton);
+        const Vector2 at = RectTransform::ScreenRectOf(send ? sendButton : closeButton).center();
+        EventSystem::ClickAt(at.x, at.y);
+        world.Frame();
+        EXPECT_EQ(PlayerPrefs::GetInt(Keys::RateUs), send ? 1 : 0);
+        EXPECT_EQ(sdk::RateUsPopup::Current(), nullptr);
+        EXPECT_EQ(SceneManager::FindByNameOrPath("RateUsPopup", true), nullptr) << "gone with its buttons";
+        EXPECT_EQ(top(&panel), &panel);
     }
 }
 

@@ -40,4 +40,14 @@ TEST(DemoScript, Level1IsLostOnThreeBarrierHitsAtLowDifficulty) {
     EXPECT_NE(run.out.find("log Level_Fail_1"), std::string::npos) << run.out;
 }
 
+TEST(DemoScript, Level4OffersTheRatePopupAndItsSendButtonStoresTheRating) {
+    const CommandRun run = PlayOnFactory("level4_rate.play", {{"selected_level", 4}, {"DIFFICULTYLevel", 0}});
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::size_t opened = run.out.find("popup rate-us open");
+    ASSERT_NE(opened, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("popup rate-us open", opened + 1), std::string::npos) << "once: rated, no more";
+    EXPECT_NE(run.out.find("popup rate-us sent"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("pref RateUs=1"), std::string::npos) << run.out;
+}
+
 }  // namespace
