@@ -1,7 +1,7 @@
+// The prize wheel's creation, balance, spin request, rotation, selection and prize kinds.
 #include "wheel/FortuneWheel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/Keys.h"
 #include "common/OwnedAction.h"
@@ -12,15 +12,11 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
-#include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/AdsManager.h"
 #include "wheel/DotLight.h"
@@ -37,56 +33,27 @@ namespace {
 
 constexpr int kTickPlayers = 5;
 constexpr int kStopDraws = 12;
-constexpr int kFreeSpinIndex = 1;
-constexpr int kTenXIndex = 3;
-constexpr int kGiftIndex = 5;
-constexpr int kDuckIndex = 7;
-constexpr int kTenXCoins = 2000;
-constexpr int kTenXMultiplied = 8000;
-constexpr int kMultiplier = 5;
-constexpr int kMultipliedFreeSpins = 5;
-constexpr float kStopPause = 0.5f;
-constexpr float kBalanceCountSeconds = 1.5f;
-constexpr float kPanelDelay = 0.5f;
-constexpr float kButtonsDelay = 0.25f;
-constexpr float kMultiplyCountSeconds = 1.0f;
-constexpr float kCloseAfterMultiply = 2.0f;
-constexpr float kGiftDelay = 1.0f;
-constexpr float kBlinkInterval = 0.2f;
-constexpr int kMinBlinks = 10;
-constexpr int kMaxBlinks = 30;  // excluded
-constexpr float kRunningLightOn = 0.05f;
-constexpr float kChasePause = 0.05f;
-constexpr float kChaseOn = 0.1f;
-constexpr int kChaseStarts[] = {0, 10, 20};
-const char* const kWonStatement = "CONGRATS! YOU HAVE WON ";
 const char* const kLostStatement = " :( BETTER LUCK NEXT TIME";
 
-void Show(engine::GameObject* object, bool value) {
+}  // namespace
+
+void FortuneWheel::Show(engine::GameObject* object, bool value) {
     if (engine::IsAlive(object)) object->SetActive(value);
 }
 
-void SetText(engine::Text* text, const std::string& value) {
+void FortuneWheel::SetText(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
-int FreeSpins() {
+int FortuneWheel::FreeSpins() {
     return engine::PlayerPrefs::GetInt(Keys::TotalFreeSpins, 0);
 }
 
-AdsManager* FindAdsManager() {
+AdsManager* FortuneWheel::FindAdsManager() {
     AdsManager* ads = engine::FindObjectOfType<AdsManager>();
     if (!ads) engine::Debug::Log("Prize wheel: no advertising manager for the video");
     return ads;
 }
-
-void ShowPrizeSprite(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
-    if (!image) return;
-    image->sprite = sprite;
-    image->SetNativeSize();
-}
-
-}  // namespace
 
 void FortuneWheel::Methods(engine::MethodTable<FortuneWheel>& m) {
     m.Add("SpinBtnPressed", &FortuneWheel::SpinBtnPressed);
@@ -319,19 +286,6 @@ engine::Routine FortuneWheel::ContinueRotation() {
     StopSequence();
 }
 
-void FortuneWheel::StopSequence() {
-    StartCoroutine(ShowHideParticles());
-    const int balance = engine::PlayerPrefs::GetInt(Keys::coins, _coins);
-    const int target =
-        engine::Mathf::ClampToInt(static_cast<long long>(balance) + PrizeValue(SelectedReward()));
-    StartCoroutine(CountUp(coinsText, target, kBalanceCountSeconds, balance));
-}
-
-engine::Routine FortuneWheel::ShowHideParticles() {
-    co_await engine::WaitForSeconds(kStopPause);
-    GivePrize();
-}
-
 void FortuneWheel::SetSelectedReward(int value) {
     _selectReward = std::clamp(value, 0, std::max(0, rewardCount() - 1));
     SetText(selectedText, spinning ? GetReward(_selectReward) : "");
@@ -362,213 +316,6 @@ void FortuneWheel::SetReward(int n) {
         Progress::AddToInt(Keys::TotalFreeSpins, 1);
         RefreshPriceText();
     }
-}
-
-// --- prize and panel ------------------------------------------------------------------------------------
-
-void FortuneWheel::GrantPrize(int n) {
-    const int value = PrizeValue(n);
-    if (value != 0)
-        AddCoins(value);
-    else
-        SetReward(n);
-}
-
-void FortuneWheel::PayPendingGift() {
-    if (!giftPrize_) return;
-    const int n = *giftPrize_;
-    giftPrize_.reset();
-    GrantPrize(n);
-    RefreshVideoIcon();
-}
-
-void FortuneWheel::GivePrize() {
-    // The gift box's re-roll is granted even when the panel was collected in the second before.
-    if (giftPrize_) {
-        _selectReward = *giftPrize_;
-        giftPrize_.reset();
-    }
-    const int n = SelectedReward();
-    SetText(PanelPrizeText, GetReward(n));
-    // The odd segments passing the pointer leave their statement behind; a coin prize is a win whatever
-    // passed last.
-    if (n % 2 == 0) SetText(PanelStatmentText, kWonStatement);
-    ChangeActiveStateOfArray(ObjectsToTurnOffOnSpin, true);
-    AnimateWheel(true);
-    spinning = false;
-    GrantPrize(n);
-    RefreshVideoIcon();
-    if (spinButton) spinButton->interactable = true;
-    // Until its offers show, the panel is still to open: hidden in between, the wheel opens it when shown.
-    phase_ = Phase::Opening;
-    openingPrize_ = n;
-    StartCoroutine(OpenPanel(n));
-}
-
-engine::Routine FortuneWheel::OpenPanel(int n) {
-    if (FinishPanel && FinishPanel->transform()->childCount() > 0)
-        FinishPanel->transform()->GetChild(0)->gameObject()->SetActive(true);
-    const std::shared_ptr<engine::Sprite> sprite =
-        n >= 0 && n < static_cast<int>(PrizesSprites.size()) ? PrizesSprites[n] : nullptr;
-    if (PlatformRewardHolder) {
-        PlatformRewardHolder->gameObject()->SetActive(true);
-        ShowPrizeSprite(PlatformRewardHolder, sprite);
-    }
-    ShowPrizeSprite(PanelPrizeHolder, sprite);
-    Show(ConfettiObj, n != 0 && n != kDuckIndex);
-    co_await engine::WaitForSeconds(kPanelDelay);
-    Show(FinishPanel, true);
-    co_await engine::WaitForSeconds(kButtonsDelay);
-    Show(RewardMultiplyBtn, n != kGiftIndex && n != kDuckIndex);
-    if (n == kDuckIndex)
-        Show(TryAgainBtn, true);
-    else if (n == kGiftIndex)
-        Show(OpenGiftBtn, true);
-    Show(CollectBtn, true);
-    phase_ = Phase::Idle;
-    if (n == kTenXIndex) StartCoroutine(CountUp(PanelPrizeText, kTenXCoins, kBalanceCountSeconds, 0));
-}
-
-void FortuneWheel::WatchVideoToMultiplyReward() {
-    if (AdsManager* ads = FindAdsManager())
-        ads->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &FortuneWheel::MultiplyReward));
-}
-
-void FortuneWheel::WatchVideoToOpenReward() {
-    if (AdsManager* ads = FindAdsManager())
-        ads->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &FortuneWheel::OpenGiftBox));
-}
-
-void FortuneWheel::MultiplyReward() {
-    const int n = SelectedReward();
-    if (n % 2 == 0) {
-        const int value = PrizeValue(n);
-        const long long more = static_cast<long long>(kMultiplier) * value;
-        StartCoroutine(
-            CountUp(PanelPrizeText, engine::Mathf::ClampToInt(more), kMultiplyCountSeconds, value));
-        AddCoins(more);
-    } else if (n == kTenXIndex) {
-        AddCoins(kTenXMultiplied);
-        StartCoroutine(
-            CountUp(PanelPrizeText, kTenXCoins + kTenXMultiplied, kMultiplyCountSeconds, kTenXCoins));
-    } else if (n == kFreeSpinIndex) {
-        const int spins = FreeSpins();
-        StartCoroutine(CountUp(
-            PanelPrizeText, engine::Mathf::ClampToInt(static_cast<long long>(spins) + kMultipliedFreeSpins),
-            kMultiplyCountSeconds, spins));
-        Progress::AddToInt(Keys::TotalFreeSpins, kMultipliedFreeSpins);
-    }
-    Show(ConfettiObj, false);
-    Show(RewardMultiplyBtn, false);
-    Show(OpenGiftBtn, false);
-    Invoke("ClosePanel", kCloseAfterMultiply);
-}
-
-void FortuneWheel::OpenGiftBox() {
-    giftPrize_ = engine::Random::Range(0, rewardCount());
-    _selectReward = *giftPrize_;
-    Show(RewardMultiplyBtn, false);
-    Show(ConfettiObj, false);
-    Show(OpenGiftBtn, false);
-    if (FinishPanel && FinishPanel->transform()->childCount() > 0)
-        FinishPanel->transform()->GetChild(0)->gameObject()->SetActive(false);
-    Invoke("GivePrize", kGiftDelay);
-}
-
-void FortuneWheel::ClosePanel() {
-    SetSelectedReward(0);
-    RefreshPriceText();
-    Show(CollectBtn, false);
-    Show(TryAgainBtn, false);
-    Show(OpenGiftBtn, false);
-    Show(FinishPanel, false);
-}
-
-engine::Routine FortuneWheel::CountUp(engine::Text* l, int targetValue, float incrementTime,
-                                      int startingValue) {
-    SetText(l, std::to_string(startingValue));
-    if (l && l == PanelPrizeText) panelCountTarget_ = targetValue;
-    float elapsed = 0.0f;
-    while (elapsed < incrementTime) {
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime;
-        const double share = std::min(1.0, static_cast<double>(elapsed) / incrementTime);
-        const double value = startingValue + (static_cast<double>(targetValue) - startingValue) * share;
-        SetText(l, FortuneWheelConfig::GetValueFormated(static_cast<int>(std::trunc(value))));
-    }
-    SetText(l, FortuneWheelConfig::GetValueFormated(targetValue));
-    if (l && l == PanelPrizeText) panelCountTarget_.reset();
-}
-
-// --- lamps and ticks ------------------------------------------------------------------------------------
-
-void FortuneWheel::AnimateWheel(bool playAnim) {
-    StopAllCoroutines();
-    panelCountTarget_.reset();
-    for (int i = 0; i < static_cast<int>(lightObjs.size()); ++i) SetLamp(i, false);
-    if (playAnim) {
-        StartCoroutine(PlayAnimationWhenStationary(dots[0], dots[1]));
-        return;
-    }
-    for (int start : kChaseStarts) StartCoroutine(LightAnimDuringSpinning(start));
-}
-
-void FortuneWheel::SetLamp(int index, bool lit) const {
-    if (index < 0 || index >= static_cast<int>(lightObjs.size())) return;
-    if (engine::SpriteRenderer* sprite = lightObjs[index]->spRend) sprite->sprite = dots[lit ? 1 : 0];
-}
-
-engine::Routine FortuneWheel::PlayAnimationWhenStationary(std::shared_ptr<engine::Sprite> sp1,
-                                                          std::shared_ptr<engine::Sprite> sp2) {
-    co_await engine::WaitForSeconds(kBlinkInterval);
-    ++count;
-    for (int i = 0; i < static_cast<int>(lightObjs.size()); ++i)
-        if (engine::SpriteRenderer* sprite = lightObjs[i]->spRend) sprite->sprite = i % 2 == 0 ? sp1 : sp2;
-    if (count < engine::Random::Range(kMinBlinks, kMaxBlinks))
-        StartCoroutine(PlayAnimationWhenStationary(sp2, sp1));
-    else
-        StartCoroutine(SymetricLightMovement(0));
-}
-
-engine::Routine FortuneWheel::SymetricLightMovement(int index) {
-    if (index >= static_cast<int>(lightObjs.size())) {
-        count = 0;
-        StartCoroutine(PlayAnimationWhenStationary(dots[0], dots[1]));
-        co_return;
-    }
-    SetLamp(index, true);
-    co_await engine::WaitForSeconds(kRunningLightOn);
-    SetLamp(index, false);
-    co_await engine::NextFrame{};
-    StartCoroutine(SymetricLightMovement(index + 1));
-}
-
-engine::Routine FortuneWheel::LightAnimDuringSpinning(int index) {
-    co_await engine::WaitForSeconds(kChasePause);
-    if (index < static_cast<int>(lightObjs.size()) - 1) {
-        SetLamp(index, true);
-        SetLamp(index + 1, true);
-        co_await engine::WaitForSeconds(kChaseOn);
-        SetLamp(index, false);
-        SetLamp(index + 1, false);
-        StartCoroutine(LightAnimDuringSpinning(index + 2));
-    } else {
-        StartCoroutine(LightAnimDuringSpinning(0));
-    }
-}
-
-void FortuneWheel::PlayHitClip() {
-    const FortuneWheelConfig* config = FortuneWheelConfig::Instance();
-    for (engine::AudioSource* source : audSource) {
-        if (source->isPlaying()) continue;
-        source->clip = config ? config->tingSound : nullptr;
-        source->Play();
-        return;
-    }
-}
-
-void FortuneWheel::HitStart(engine::SpriteRenderer*) {
-    PlayHitClip();
 }
 
 }  // namespace Kavrel

@@ -21,6 +21,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+class AdsManager;
+
 namespace Kavrel {
 
 class DotLight;
@@ -135,6 +137,13 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    static constexpr int kFreeSpinIndex = 1;
+    static constexpr int kTenXIndex = 3;
+    static constexpr int kGiftIndex = 5;
+    static constexpr int kDuckIndex = 7;
+    static constexpr int kTenXCoins = 2000;
+    static constexpr const char* kWonStatement = "CONGRATS! YOU HAVE WON ";
+
     /// Where a spin stands; a spin, or the opening of its result panel, whose routine ended with the wheel
     /// hidden is finished on the next show.
     enum class Phase { Idle, Turning, Stopped, Opening };
@@ -148,6 +157,15 @@ private:
                                                 std::shared_ptr<engine::Sprite> sp2);
     engine::Routine SymetricLightMovement(int index);
     engine::Routine LightAnimDuringSpinning(int index);
+
+    /// Shows or hides an object that may be gone.
+    static void Show(engine::GameObject* object, bool value);
+    /// Sets a text that the scene may not have.
+    static void SetText(engine::Text* text, const std::string& value);
+    /// The free spins left.
+    static int FreeSpins();
+    /// The advertising manager of the loaded scenes, or null (logged).
+    static AdsManager* FindAdsManager();
 
     void PrepareRotation(float time, float maxAngle);
     void StopSequence();
