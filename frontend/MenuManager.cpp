@@ -1,10 +1,11 @@
+// The menu's life, its mode and level choice with the delayed scene loads, the cutscene, links and the
+// analytics events it sends.
 #include "frontend/MenuManager.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "common/Keys.h"
-#include "common/Progress.h"
 #include "common/SceneLoad.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -17,17 +18,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "frontend/InAppScript.h"
 #include "frontend/PrivacyListener.h"
 #include "sdk/tween/TweenAnimation.h"
-#include "sdk/vehicle/VehicleSettings.h"
 #include "services/AdsManager.h"
 #include "services/Logging.h"
 
@@ -44,28 +38,6 @@ const char* const kParkingScene = "Gameplay_Factory";
 const char* const kPuzzleScene = "ParkingJam";
 const char* const kFreeRoamScene = "FreeMode";
 constexpr int kDefaultController = 1;  // arrow buttons
-constexpr int kFirstRunDifficulty = 2;
-constexpr float kBarEaseRate = 2.0f;
-
-void Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
-
-void AddCoins(int amount) {
-    Progress::AddToInt(Keys::coins, amount);
-}
-
-template <class T>
-const T* At(const std::vector<T>& values, int index) {
-    return index >= 0 && index < static_cast<int>(values.size()) ? &values[index] : nullptr;
-}
-
-void EaseBar(engine::Image* bar, const std::vector<float>& targets, int car) {
-    const float* target = At(targets, car);
-    if (!bar || !target) return;
-    const float step = std::clamp(kBarEaseRate * engine::Time::deltaTime, 0.0f, 1.0f);
-    bar->SetFillAmount(bar->fillAmount() + (*target - bar->fillAmount()) * step);
-}
 
 engine::GameObject* Child(engine::GameObject* object, int index) {
     if (!engine::IsAlive(object) || index >= object->transform()->childCount()) return nullptr;
@@ -77,6 +49,10 @@ bool SceneExists(const std::string& name) {
 }
 
 }  // namespace
+
+void MenuManager::Show(engine::GameObject* object, bool value) {
+    if (engine::IsAlive(object)) object->SetActive(value);
+}
 
 void MenuManager::Methods(engine::MethodTable<MenuManager>& m) {
     m.Add("SetModeName", &MenuManager::SetModeName);
@@ -161,20 +137,6 @@ void MenuManager::Start() {
     if (carNumber >= 1 && carNumber < kGarageCars) videoCount = VideosToUnlock(carNumber);
     UpdateQualitySelection(0);
     SetController(engine::PlayerPrefs::GetInt(Keys::Controller, kDefaultController));
-}
-
-void MenuManager::Update() {
-    EaseBar(powerBar, power, carNumber);
-    EaseBar(weightBar, weight, carNumber);
-    EaseBar(gripBar, grip, carNumber);
-    EaseBar(handlingBar, handling, carNumber);
-    if (carPriceText)
-        if (const int* price = At(carPrice, carNumber))
-            carPriceText->text = engine::FormatNumber(*price, "#,#");
-    if (scoreText) {
-        const int coins = engine::PlayerPrefs::GetInt(Keys::coins, 0);
-        scoreText->text = coins > 0 ? engine::FormatNumber(coins, "#,#") : engine::ToText(coins);
-    }
 }
 
 // ---- Mode, levels and loading -------------------------------------------------------------------------
@@ -324,260 +286,6 @@ void MenuManager::ShowInterstitial() {
 void MenuManager::LoadInterstitial() {}
 
 void MenuManager::LoadRewardedVideo() {}
-
-// ---- Settings -----------------------------------------------------------------------------------------
-
-engine::Routine MenuManager::FirstFrameSettings() {
-    co_await engine::WaitForEndOfFrame{};
-    SettingsCheck();
-    if (engine::PlayerPrefs::GetInt(Keys::FirstTime, 0) == 1) {
-        UpdateDIFFICULTYSelection(engine::PlayerPrefs::GetInt(Keys::DIFFICULTYLevel, 0));
-    } else {
-        Show(DifficulityPanel, true);
-        UpdateDIFFICULTYSelection(kFirstRunDifficulty);
-        engine::PlayerPrefs::SetInt(Keys::FirstTime, 1);
-    }
-}
-
-void MenuManager::SettingsCheck() {
-    const float volume = engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f);
-    if (audioSlider) audioSlider->SetValueWithoutNotify(volume);
-    UpdateAudio(volume);
-}
-
-void MenuManager::UpdateAudio(float value) {
-    engine::Debug::Log(engine::ToText(value));
-    engine::AudioListener::volume = value;
-}
-
-void MenuManager::UpdateDIFFICULTYSelection(int qualityLevel) {
-    engine::GameObject* marks[3][2] = {{lowDIFFICULTYSelection, lowDIFFICULTYSelection1},
-                                       {mediumDIFFICULTYSelection, mediumDIFFICULTYSelection1},
-                                       {highDIFFICULTYSelection, highDIFFICULTYSelection1}};
-    for (auto& pair : marks)
-        for (engine::GameObject* mark : pair) Show(mark, false);
-    if (qualityLevel >= 0 && qualityLevel <= 2)
-        for (engine::GameObject* mark : marks[qualityLevel]) Show(mark, true);
-    engine::PlayerPrefs::SetInt(Keys::DIFFICULTYLevel, qualityLevel);
-    LogEvent("Diff_" + engine::ToText(engine::PlayerPrefs::GetInt(Keys::DIFFICULTYLevel, 0)));
-}
-
-void MenuManager::SaveDiffuclty() {
-    LogEvent("FirstTimeDiff_" + engine::ToText(engine::PlayerPrefs::GetInt(Keys::DIFFICULTYLevel, 0)));
-}
-
-void MenuManager::SetController(int Value) {
-    if (adsManager) adsManager->LoadIADcondition();
-    updateController(Value);
-}
-
-void MenuManager::updateController(int ControllerValue) {
-    Show(SteeringSelection, false);
-    Show(ArrowSelection, false);
-    Show(TiltSelection, false);
-    auto& vehicle = sdk::VehicleSettings::Instance();
-    switch (ControllerValue) {
-        case 0:
-            Show(SteeringSelection, true);
-            vehicle.SetMobileController(sdk::MobileController::SteeringWheel);
-            break;
-        case 1:
-            Show(ArrowSelection, true);
-            vehicle.SetMobileController(sdk::MobileController::TouchScreen);
-            break;
-        case 2:
-            Show(TiltSelection, true);
-            vehicle.SetMobileController(sdk::MobileController::Gyro);
-            break;
-        default:
-            break;
-    }
-    engine::PlayerPrefs::SetInt(Keys::Controller, ControllerValue);
-}
-
-void MenuManager::SetLowQuality() {
-    engine::QualitySettings::SetQualityLevel(0, true);
-    UpdateQualitySelection(0);
-}
-
-void MenuManager::SetMediumQuality() {
-    engine::QualitySettings::SetQualityLevel(1, true);
-    UpdateQualitySelection(1);
-}
-
-void MenuManager::SetHighQuality() {
-    engine::QualitySettings::SetQualityLevel(2, true);
-    UpdateQualitySelection(2);
-}
-
-void MenuManager::UpdateQualitySelection(int qualityLevel) {
-    engine::GameObject* marks[] = {lowSelection, mediumSelection, highSelection};
-    for (engine::GameObject* mark : marks) Show(mark, false);
-    if (qualityLevel >= 0 && qualityLevel <= 2) Show(marks[qualityLevel], true);
-    engine::PlayerPrefs::SetInt(Keys::qualityLevel, qualityLevel);
-}
-
-void MenuManager::OnSliderValueChanged(float value) {
-    engine::PlayerPrefs::SetFloat(Keys::audioVolume, value);
-    UpdateAudio(value);
-}
-
-void MenuManager::MusicOn() {
-    engine::PlayerPrefs::SetInt(Keys::music, 0);
-    Show(musicTick, true);
-    Show(musicCross, false);
-    if (engine::IsAlive(bgMusic))
-        if (auto* source = bgMusic->GetComponent<engine::AudioSource>()) source->volume = 1.0f;
-}
-
-void MenuManager::MusicOff() {
-    engine::PlayerPrefs::SetInt(Keys::music, 1);
-    Show(musicTick, false);
-    Show(musicCross, true);
-    if (engine::IsAlive(bgMusic))
-        if (auto* source = bgMusic->GetComponent<engine::AudioSource>()) source->volume = 0.0f;
-}
-
-void MenuManager::SFXOn() {
-    engine::PlayerPrefs::SetInt(Keys::sfx, 0);
-    Show(sfxTick, true);
-    Show(sfxCross, false);
-}
-
-void MenuManager::SFXOff() {
-    engine::PlayerPrefs::SetInt(Keys::sfx, 1);
-    Show(sfxTick, false);
-    Show(sfxCross, true);
-}
-
-// ---- Garage -------------------------------------------------------------------------------------------
-
-int MenuManager::VideosToUnlock(int car) {
-    return car + 1;
-}
-
-void MenuManager::EnableCar(int number) {
-    // A stored choice outside the garage (a corrupt or foreign store) shows the nearest car, as the level
-    // does.
-    number = std::clamp(number, 0, kGarageCars - 1);
-    carNumber = number;
-    for (int i = 0; i < static_cast<int>(carObjects.size()); ++i) Show(carObjects[i], i == number);
-    const int n = number + 1;
-    const bool owned = engine::PlayerPrefs::GetInt(Keys::BoughtCar(n), 0) == 1;
-    Show(lockedImage, !owned);
-    Show(selectBtn, owned);
-    Show(buyBtn, !owned);
-    Show(rewardedVideoBtn, !owned);
-    // The first car is always owned and needs no target of its own.
-    if (number >= 1 && number < kGarageCars) videoCount = VideosToUnlock(number);
-    setText(Keys::RewardedVideoForCarCount(n));
-}
-
-void MenuManager::NextCar() {
-    EnableCar(carNumber >= kGarageCars - 1 ? 0 : carNumber + 1);
-    CreateClickSound();
-}
-
-void MenuManager::PreviousCar() {
-    EnableCar(carNumber <= 0 ? kGarageCars - 1 : carNumber - 1);
-    CreateClickSound();
-}
-
-void MenuManager::BuyCar() {
-    const int* price = At(carPrice, carNumber);
-    const int n = carNumber + 1;
-    if (!price || engine::PlayerPrefs::GetInt(Keys::BoughtCar(n), 0) == 1) return;
-    const int coins = engine::PlayerPrefs::GetInt(Keys::coins, 0);
-    if (coins < *price) return;
-    engine::PlayerPrefs::SetInt(Keys::coins, coins - *price);
-    engine::PlayerPrefs::SetInt(Keys::BoughtCar(n), 1);
-    LogEvent("car" + engine::ToText(n) + "_bought");
-    EnableCar(carNumber);
-}
-
-void MenuManager::WatchVideoToUnlockCar() {
-    const int car = carNumber;
-    if (adsManager)
-        adsManager->ShowBothRADs(
-            AdsManager::RewardAfterAd(this, [this, car] { RewardForWatchVideoToUnlockCar(car); }));
-    LogEvent("rv_car_" + engine::ToText(car + 1));
-}
-
-void MenuManager::RewardForWatchVideoToUnlockCar(int car) {
-    // The video counts toward the car it was asked for, even when the player browsed on while it played.
-    const int n = car + 1;
-    const std::string key = Keys::RewardedVideoForCarCount(n);
-    const int stored = engine::PlayerPrefs::GetInt(key, 0);
-    const int count = stored < INT_MAX ? stored + 1 : stored;
-    engine::PlayerPrefs::SetInt(key, count);
-    if (count >= VideosToUnlock(car)) engine::PlayerPrefs::SetInt(Keys::BoughtCar(n), 1);
-    EnableCar(carNumber);
-}
-
-void MenuManager::setText(const std::string& s) {
-    if (!remainingRewardedVideoAds) return;
-    remainingRewardedVideoAds->text =
-        engine::ToText(videoCount - engine::PlayerPrefs::GetInt(s, 0)) + " / " + engine::ToText(videoCount);
-}
-
-void MenuManager::SelectCar() {
-    engine::PlayerPrefs::SetInt(Keys::selected_car, carNumber);
-    EnableCar(carNumber);
-    Show(MainMenu, true);
-}
-
-void MenuManager::ChangeCarbacktoSelectedCar() {
-    EnableCar(engine::PlayerPrefs::GetInt(Keys::selected_car, 0));
-}
-
-void MenuManager::CreateClickSound() {
-    if (clickSound.valid()) clickSound.Instantiate();
-}
-
-// ---- Purchases and coin rewards -----------------------------------------------------------------------
-
-void MenuManager::RemoveAdsIAP_Success() {
-    LogEvent("remove_ads_success");
-    InAppScript::WriteRemoveAds(adsManager.get());
-}
-
-void MenuManager::UnlockCarsIAP_Success() {
-    LogEvent("unlock_cars_success");
-    InAppScript::WriteAllCars(static_cast<int>(carObjects.size()));
-    EnableCar(carNumber);
-}
-
-void MenuManager::UnlockLevelsIAP_Success() {
-    LogEvent("unlock_lvl_success");
-    InAppScript::WriteAllLevels(static_cast<int>(levelBtns.size()));
-    LevelUnlocking();
-}
-
-void MenuManager::BuyAllIAP_Success() {
-    engine::PlayerPrefs::SetInt(Keys::IsAllInAppPurchased, 1);
-    LogEvent("buy_all_success");
-    RemoveAdsIAP_Success();
-    UnlockCarsIAP_Success();
-    UnlockLevelsIAP_Success();
-}
-
-void MenuManager::OpenunlockAllCars() {
-    if (engine::PlayerPrefs::GetInt(Keys::IsAllInAppPurchased, 0) != 1) Show(LevelUnlockEveryThing, true);
-}
-
-void MenuManager::ShowRewarded() {
-    LogEvent("rv_coins");
-    if (adsManager) adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Unowned([] { AddCoins(500); }));
-}
-
-void MenuManager::showRewardAd() {
-    if (adsManager) adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Unowned([] { AddCoins(1000); }));
-}
-
-void MenuManager::FreeCash() {
-    AddCoins(10000);
-    LogEvent("freecash_success");
-}
 
 void MenuManager::LogEvent(const std::string& name) const {
     if (adsManager) adsManager->Log_FB_Event(name);

@@ -149,7 +149,6 @@ public:
     void SetLowQuality();
     void SetMediumQuality();
     void SetHighQuality();
-    /// The volume slider moved.
     /// The volume slider moved: stores and applies the volume.
     void OnSliderValueChanged(float value);
     /// Music switched on or off: stored, marked and applied to the menu's music.
@@ -200,6 +199,9 @@ protected:
     void Update() override;
 
 private:
+    /// Shows or hides an object that may be gone.
+    static void Show(engine::GameObject* object, bool value);
+
     engine::Routine FirstFrameSettings();
     void SettingsCheck();
     void UpdateAudio(float value);
