@@ -96,7 +96,7 @@ public:
     void EnableExtraBtns();
     /// Writes the accepted mission's reward row to the texts, granting nothing.
     void giveReward();
-    /// Does nothing but look for the advertising manager.
+    /// Does nothing: the advertising manager loads its interstitials itself.
     void LoadInterstitial();
     /// Empty operations the scene may bind.
     void ActiveMobile();
