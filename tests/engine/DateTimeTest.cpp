@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Clock.h"
-#include "engine/CultureInfo.h"
-#include "engine/DateTime.h"
 #include "engine/Time.h"
-#include "engine/TimeSpan.h"
+#include "engine/text/CultureInfo.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 
 using engine::Clock;
 using engine::CultureInfo;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CultureInfo.h"
-#include "engine/TextFormat.h"
+#include "engine/text/CultureInfo.h"
+#include "engine/text/TextFormat.h"
 
 using engine::CultureInfo;
 using engine::Format;

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/CultureInfo.h"
+#include "engine/text/CultureInfo.h"
 
 namespace engine {
 

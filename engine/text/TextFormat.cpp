@@ -1,4 +1,4 @@
-#include "engine/TextFormat.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 #include <charconv>

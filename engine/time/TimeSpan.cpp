@@ -1,10 +1,10 @@
-#include "engine/TimeSpan.h"
+#include "engine/time/TimeSpan.h"
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "engine/CultureInfo.h"
+#include "engine/text/CultureInfo.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 #include <array>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
