@@ -32,6 +32,11 @@ std::string TextFormat::Integer(long long value, int bits, std::string_view form
     return NumberFormat::Integer(value < 0, magnitude, bits, format, culture);
 }
 
+std::string TextFormat::Unsigned(unsigned long long value, int bits, std::string_view format,
+                                 const CultureInfo& culture) {
+    return NumberFormat::Integer(false, value, bits, format, culture);
+}
+
 std::string TextFormat::Real(double value, bool isFloat, std::string_view format,
                              const CultureInfo& culture) {
     return NumberFormat::Real(value, isFloat, format, culture);
@@ -40,7 +45,9 @@ std::string TextFormat::Real(double value, bool isFloat, std::string_view format
 std::string TextFormat::Arg::Render(std::string_view format, const CultureInfo& culture) const {
     switch (kind_) {
         case Kind::Integer:
-            return Integer(integer_, bits_, format, culture);
+            return Integer(static_cast<long long>(integer_), bits_, format, culture);
+        case Kind::Unsigned:
+            return Unsigned(integer_, bits_, format, culture);
         case Kind::Bool:
             return integer_ != 0 ? "True" : "False";
         case Kind::Float:
