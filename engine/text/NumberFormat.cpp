@@ -154,10 +154,13 @@ std::string StandardText(Decimal d, NumberKind kind, unsigned long long twosComp
             while (static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
             return (d.negative ? c.negativeSign : "") + digits;
         }
-        case 'G':
-        case 'g':
         case 'R':
-        case 'r': {
+        case 'r':
+            // The round-trip text is a floating-point notion: the runtime refuses it for an integer.
+            if (isInteger) NumberFormat::Refuse(format, "R is for floating-point numbers only");
+            [[fallthrough]];
+        case 'G':
+        case 'g': {
             const bool roundTrip = letter == 'R' || letter == 'r' || precision <= 0;
             int maxDigits;
             if (isInteger) {

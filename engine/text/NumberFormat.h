@@ -8,9 +8,9 @@
 namespace engine {
 
 /// Numbers written with a number format, as the game's original runtime writes them: the standard specifiers
-/// (a letter and an optional precision of up to nine digits: N, F, D, G, R, E, X) here, every other format
-/// as a custom pattern (CustomNumberFormat). An empty format is "G" for integers and the shortest round-trip
-/// text for floating-point values.
+/// (a letter and an optional precision of up to nine digits: N, F, D, G, R, E, X; D and X only for integers,
+/// R only for floating-point values) here, every other format as a custom pattern (CustomNumberFormat). An
+/// empty format is "G" for integers and the shortest round-trip text for floating-point values.
 class NumberFormat {
 public:
     /// An integer given by its sign and magnitude, so that every 64-bit value, signed or not, has one; `bits`

@@ -13,11 +13,12 @@ namespace engine {
 /// Number and composite texts as the game's original runtime writes them, in a given culture.
 ///
 /// Numbers (NumberFormat, CustomNumberFormat): standard specifiers N, F, D, G, R, E, X (a letter and an
-/// optional precision, "n0", "F2", "D2"; D and X for integers only) and custom patterns of '0', '#', '.',
-/// ',', '%', quoted literals and '\' escapes, with up to three ';'-separated sections (positive; negative;
-/// zero). Rounding is half away from zero on the exact decimal value of the binary number; custom patterns
-/// first round a double to 15 significant digits (a float to 7), as the runtime does. A negative
-/// floating-point value keeps its sign even when it rounds to zero; an unsigned value is never negative.
+/// optional precision, "n0", "F2", "D2"; D and X for integers only, R for floating-point values only) and
+/// custom patterns of '0', '#', '.', ',', '%', quoted literals and '\' escapes, with up to three
+/// ';'-separated sections (positive; negative; zero). Rounding is half away from zero on the exact decimal
+/// value of the binary number; custom patterns first round a double to 15 significant digits (a float to
+/// 7), as the runtime does. A negative floating-point value keeps its sign even when it rounds to zero; an
+/// unsigned value is never negative.
 /// Composite texts: "{index[,alignment][:format]}" items, "{{" and "}}" for literal braces.
 class TextFormat {
 public:

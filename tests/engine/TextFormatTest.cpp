@@ -223,6 +223,28 @@ TEST_F(TextFormatTest, MalformedTextsThrowWithTheReason) {
     EXPECT_THROW(FormatNumber(5, "F5000"), std::invalid_argument);
 }
 
+// The runtime refuses the round-trip format for integers, as it refuses D and X for floating-point values.
+TEST_F(TextFormatTest, RoundTripIsForFloatingPointValuesOnly) {
+    for (const std::string format : {"R", "r", "R5"}) {
+        EXPECT_THROW(FormatNumber(5, format), std::invalid_argument) << format;
+        EXPECT_THROW(FormatNumber(-5LL, format), std::invalid_argument) << format;
+        EXPECT_THROW(FormatNumber(std::numeric_limits<unsigned long long>::max(), format),
+                     std::invalid_argument)
+            << format;
+        EXPECT_THROW(Format("{0:" + format + "}", 5), std::invalid_argument) << format;
+    }
+    try {
+        FormatNumber(5, "R");
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("\"R\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(FormatNumber(1.5, "R"), "1.5");
+    EXPECT_EQ(FormatNumber(0.1f, "R", De()), "0,1");
+    EXPECT_EQ(FormatNumber(1e15, "r"), "1e+15");
+    EXPECT_EQ(Format("{0:R}", 0.1 + 0.2), "0.30000000000000004");
+}
+
 TEST_F(TextFormatTest, CurrentCultureIsACopyAndResetGoesBackToEnUS) {
     EXPECT_EQ(CultureInfo::CurrentCulture().name, "en-US");
     CultureInfo custom = De();
