@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -145,6 +146,8 @@ bool DateTimeParser::Digits(int least, int most, int& value, int& digits) {
     value = 0;
     digits = 0;
     while (digits < most && pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+        // A pattern may ask for more digits than an int holds ("yyyyyyyyyy"); no field takes such a value.
+        if (value > (std::numeric_limits<int>::max() - 9) / 10) return false;
         value = value * 10 + (text_[pos_] - '0');
         ++pos_;
         ++digits;

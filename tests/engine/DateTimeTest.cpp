@@ -208,6 +208,14 @@ TEST_F(DateTimeTest, MalformedTextGivesNothing) {
               std::nullopt);  // it was a Saturday
 }
 
+// A pattern may ask for more digits than an int holds; such a number is no year, however its digits wrap.
+TEST_F(DateTimeTest, AYearOfMoreDigitsThanAnIntHoldsIsNoYear) {
+    // 4294969322 is 2^32 + 2026.
+    EXPECT_EQ(DateTime::ParseExact("4294969322-01-01", "yyyyyyyyyy'-'MM'-'dd"), std::nullopt);
+    EXPECT_EQ(DateTime::ParseExact("99999999999999999999", "yyyyyyyyyyyyyyyyyyyy"), std::nullopt);
+    EXPECT_EQ(DateTime::ParseExact("0000002026-01-01", "yyyyyyyyyy'-'MM'-'dd"), DateTime(2026, 1, 1));
+}
+
 TEST_F(DateTimeTest, ClockIsSetRunsWithGameTimeAndAdvances) {
     EXPECT_FALSE(Clock::IsSystemTime());
     EXPECT_EQ(DateTime::Now(), DateTime(2026, 1, 1));
