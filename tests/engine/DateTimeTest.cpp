@@ -167,6 +167,34 @@ TEST_F(DateTimeTest, StandardAndCustomFormats) {
     EXPECT_THROW(when.ToString("'open"), std::invalid_argument);
 }
 
+// The original runtime's answers, written out by hand: "t" writes the designator's first letter, "tt" all of
+// it, and de-DE has no designators, so both write nothing there.
+TEST_F(DateTimeTest, DesignatorsAreTheCulturesOwnAndDeDEHasNone) {
+    const DateTime morning(2026, 12, 26, 7, 5, 3);
+    const DateTime evening(2026, 12, 26, 19, 5, 3);
+    struct Case {
+        const DateTime& when;
+        const char* format;
+        const CultureInfo& culture;
+        const char* text;
+    };
+    const Case cases[] = {
+        {evening, "%t", CultureInfo::EnUS(), "P"},
+        {evening, "h:mm t", CultureInfo::EnUS(), "7:05 P"},
+        {morning, "hh:mm tt", CultureInfo::EnUS(), "07:05 AM"},
+        {evening, "tt", CultureInfo::InvariantCulture(), "PM"},
+        {evening, "%t", CultureInfo::DeDE(), ""},
+        {evening, "tt", CultureInfo::DeDE(), ""},
+        {morning, "h:mm t", CultureInfo::DeDE(), "7:05 "},
+        {evening, "HH:mm tt", CultureInfo::DeDE(), "19:05 "},
+        {evening, "t", CultureInfo::DeDE(), "19:05"},  // one letter alone is the standard short time
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.when.ToString(c.format, c.culture), c.text)
+            << c.format << " in '" << c.culture.name << "'";
+    }
+}
+
 TEST_F(DateTimeTest, ParseReadsShortDatesRoundTripAndExactPatterns) {
     EXPECT_EQ(DateTime::Parse("12/26/2026", CultureInfo::EnUS()), DateTime(2026, 12, 26));
     EXPECT_EQ(DateTime::Parse("26.12.2026", CultureInfo::DeDE()), DateTime(2026, 12, 26));
