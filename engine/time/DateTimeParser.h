@@ -13,8 +13,8 @@ namespace engine {
 
 /// Reads a date and time text against one custom pattern, as the game's original runtime does: letter runs
 /// take their numbers or names, separators and literals must match, and the parts read must make a date of
-/// the calendar. Lenient reading (DateTime::Parse) lets a number take one or two digits and a year two to
-/// four where the pattern names an exact count.
+/// the calendar. Lenient reading (DateTime::Parse) takes one or two digits where a pattern asks for two, and
+/// one to four for a year of three or more letters.
 class DateTimeParser {
 public:
     /// A reader of text in culture; it reads once.
