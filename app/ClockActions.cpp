@@ -6,8 +6,8 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptArgs.h"
 #include "app/ScriptError.h"
-#include "engine/Clock.h"
 #include "engine/Transcript.h"
+#include "engine/time/Clock.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/DateTime.h"
-#include "engine/TimeSpan.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 
 namespace app {
 

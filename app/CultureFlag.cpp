@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/CultureInfo.h"
 #include "engine/Statics.h"
+#include "engine/text/CultureInfo.h"
 
 namespace app {
 

@@ -18,12 +18,12 @@
 #include "content/Content.h"
 #include "content/services/AdsManagerContent.h"
 #include "engine/Application.h"
-#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/time/Clock.h"
 #include "engine/web/WebRequest.h"
 
 namespace app {

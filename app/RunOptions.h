@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace app {
 

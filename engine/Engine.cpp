@@ -6,8 +6,6 @@
 #include <cmath>
 
 #include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/CultureInfo.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadQueue.h"
@@ -16,6 +14,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
+#include "engine/text/CultureInfo.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 

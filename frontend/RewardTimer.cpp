@@ -10,8 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Statics.h"
-#include "engine/TextFormat.h"
 #include "engine/Time.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 

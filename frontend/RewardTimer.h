@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/DateTime.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 class Canvas;

@@ -6,9 +6,9 @@
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
-#include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "services/AdsManager.h"
 

@@ -4,9 +4,9 @@
 
 #include "common/Keys.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/TextFormat.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "parking/GameManager.h"

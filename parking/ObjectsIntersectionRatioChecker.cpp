@@ -1,7 +1,7 @@
 #include "parking/ObjectsIntersectionRatioChecker.h"
 
 #include "engine/GameObject.h"
-#include "engine/TextFormat.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "parking/CarCollisions.h"

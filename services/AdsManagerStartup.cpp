@@ -10,7 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Time.h"
-#include "engine/TimeSpan.h"
+#include "engine/time/TimeSpan.h"
 #include "sdk/ads/MobileAds.h"
 #include "sdk/attribution/SolarEngine.h"
 #include "sdk/firebase/FirebaseApp.h"

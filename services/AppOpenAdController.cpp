@@ -1,11 +1,11 @@
 #include "services/AppOpenAdController.h"
 
 #include "common/Handover.h"
-#include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
-#include "engine/TimeSpan.h"
+#include "engine/time/Clock.h"
+#include "engine/time/TimeSpan.h"
 #include "sdk/ads/AppOpenAd.h"
 #include "services/AdPurchaseStatus.h"
 #include "services/AdsManager.h"

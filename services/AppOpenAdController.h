@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/DateTime.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/time/DateTime.h"
 #include "sdk/ads/AdError.h"
 
 class AdsManager;

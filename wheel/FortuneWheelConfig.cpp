@@ -3,9 +3,9 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
-#include "engine/TextFormat.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/TextFormat.h"
 
 namespace Kavrel {
 

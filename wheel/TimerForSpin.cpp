@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Statics.h"
-#include "engine/TextFormat.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "wheel/FortuneWheel.h"

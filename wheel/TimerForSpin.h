@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/DateTime.h"
 #include "engine/MonoBehaviour.h"
-#include "engine/TimeSpan.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 
 namespace engine {
 class Button;

@@ -8,13 +8,13 @@
 #include "classic/data/LensDirtEffect.h"
 #include "classic/data/PlayerPrefsArray.h"
 #include "engine/Application.h"
-#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/time/Clock.h"
 
 namespace classic {
 

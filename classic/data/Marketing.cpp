@@ -9,8 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
-#include "engine/TextFormat.h"
 #include "engine/Transform.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Text.h"
 
 namespace classic {

@@ -6,13 +6,13 @@
 #include "classic/play/BusStopScript.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/TextFormat.h"
 
 namespace classic {
 

@@ -2,7 +2,7 @@
 
 #include "classic/data/Database.h"
 #include "engine/GameObject.h"
-#include "engine/TextFormat.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Text.h"
 
 namespace classic {

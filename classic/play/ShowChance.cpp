@@ -4,7 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/TextFormat.h"
+#include "engine/text/TextFormat.h"
 
 namespace classic {
 

@@ -3,7 +3,7 @@
 #include "classic/data/GameConfigs.h"
 #include "classic/play/SceneHelpers.h"
 #include "engine/Debug.h"
-#include "engine/TextFormat.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Scrollbar.h"
 
 namespace classic {

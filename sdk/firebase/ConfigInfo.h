@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace sdk {
 

@@ -1,7 +1,7 @@
 #include "sdk/firebase/FirebaseRemoteConfig.h"
 
-#include "engine/Clock.h"
 #include "engine/Statics.h"
+#include "engine/time/Clock.h"
 #include "sdk/Identifier.h"
 #include "sdk/ServiceThread.h"
 #include "sdk/firebase/FirebaseSimulator.h"

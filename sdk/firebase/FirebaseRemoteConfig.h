@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/TimeSpan.h"
+#include "engine/time/TimeSpan.h"
 #include "sdk/firebase/ConfigInfo.h"
 #include "sdk/firebase/ConfigValue.h"
 #include "sdk/firebase/Task.h"

@@ -5,7 +5,7 @@
 
 #include "classic/data/DailyRewardSystem.h"
 #include "classic/data/Database.h"
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "tests/support/TestWorld.h"
 

@@ -9,10 +9,10 @@
 #include "classic/data/Database.h"
 #include "classic/data/LensDirtEffect.h"
 #include "engine/Application.h"
-#include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Statics.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/time/Clock.h"
 #include "tests/support/TestWorld.h"
 
 using classic::Database;

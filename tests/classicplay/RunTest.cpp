@@ -238,6 +238,38 @@ TEST(ClassicRun, ASkipWinsWithoutGoldForItsPriceAndAContinueNeedsPearls) {
     EXPECT_EQ(f.db().Pearl, 20);
 }
 
+TEST(ClassicRun, AContinueChargesItsOwnPriceEachTime) {
+    RunFixture f({.life = 1, .level = "5"});
+    auto* resumer = f.world.Make<classic::LevelResumer>("Continue");
+    resumer->Pearl = 3;
+    auto& noMoney = f.world.Create("NoMoney");
+    noMoney.SetActive(false);
+    resumer->nomoney = &noMoney;
+    f.world.RunSeconds(1.5f);
+    f.Hit();
+
+    f.db().Pearl = 7;
+    resumer->Click();
+    EXPECT_EQ(f.db().Pearl, 4);
+    EXPECT_FALSE(f.run->failed);
+    EXPECT_FALSE(Shown(f.lose));
+    EXPECT_FALSE(noMoney.activeSelf());
+
+    f.Hit();
+    resumer->Click();
+    EXPECT_EQ(f.db().Pearl, 1) << "a second continue costs the price again";
+    EXPECT_FALSE(f.run->failed);
+
+    // Two pearls are short of the price: nothing is charged and the run stays failed.
+    f.Hit();
+    f.db().Pearl = 2;
+    resumer->Click();
+    EXPECT_EQ(f.db().Pearl, 2);
+    EXPECT_TRUE(noMoney.activeSelf());
+    EXPECT_TRUE(f.run->failed);
+    EXPECT_TRUE(Shown(f.lose));
+}
+
 TEST(ClassicRun, OffersWithoutARunChargeNothing) {
     testing_support::TestWorld world;
     classic::Database::Instance().Pearl = 10;

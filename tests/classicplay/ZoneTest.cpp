@@ -151,12 +151,24 @@ TEST(ClassicZone, TheMarkerBobsWithinItsHeightAndGoesBackToRest) {
     EXPECT_NEAR(zone.marker->transform()->position().y, rest, 1e-4f);
 }
 
+// The car's offset from the zone's centre, x then z, the height left out; inside the tolerance or not.
 TEST(ClassicZone, DebugWritesTheOffset) {
-    Zone zone(0.0f);
-    zone.area->debug = true;
-    zone.PlaceCar({1.5f, 0.0f, 0.5f}, 90.0f, {});
-    zone.world.RunSeconds(0.1f);
-    EXPECT_TRUE(zone.world.Logged("Fark : "));
+    struct Case {
+        Vector3 offset;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{1.5f, 0.0f, 0.5f}, "Fark : 1.5,0.5"},
+        {{-2.25f, 3.0f, 0.75f}, "Fark : -2.25,0.75"},
+    };
+    for (const Case& c : cases) {
+        Zone zone(0.0f);
+        zone.area->debug = true;
+        zone.PlaceCar(c.offset, 90.0f, {});
+        zone.world.RunSeconds(0.1f);
+        EXPECT_TRUE(zone.world.Logged("Fark : "));
+        EXPECT_TRUE(zone.world.Logged(c.line)) << c.line;
+    }
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Clock.h"
-#include "engine/CultureInfo.h"
-#include "engine/DateTime.h"
 #include "engine/Time.h"
-#include "engine/TimeSpan.h"
+#include "engine/text/CultureInfo.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 
 using engine::Clock;
 using engine::CultureInfo;
@@ -167,6 +167,34 @@ TEST_F(DateTimeTest, StandardAndCustomFormats) {
     EXPECT_THROW(when.ToString("'open"), std::invalid_argument);
 }
 
+// The original runtime's answers, written out by hand: "t" writes the designator's first letter, "tt" all of
+// it, and de-DE has no designators, so both write nothing there.
+TEST_F(DateTimeTest, DesignatorsAreTheCulturesOwnAndDeDEHasNone) {
+    const DateTime morning(2026, 12, 26, 7, 5, 3);
+    const DateTime evening(2026, 12, 26, 19, 5, 3);
+    struct Case {
+        const DateTime& when;
+        const char* format;
+        const CultureInfo& culture;
+        const char* text;
+    };
+    const Case cases[] = {
+        {evening, "%t", CultureInfo::EnUS(), "P"},
+        {evening, "h:mm t", CultureInfo::EnUS(), "7:05 P"},
+        {morning, "hh:mm tt", CultureInfo::EnUS(), "07:05 AM"},
+        {evening, "tt", CultureInfo::InvariantCulture(), "PM"},
+        {evening, "%t", CultureInfo::DeDE(), ""},
+        {evening, "tt", CultureInfo::DeDE(), ""},
+        {morning, "h:mm t", CultureInfo::DeDE(), "7:05 "},
+        {evening, "HH:mm tt", CultureInfo::DeDE(), "19:05 "},
+        {evening, "t", CultureInfo::DeDE(), "19:05"},  // one letter alone is the standard short time
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.when.ToString(c.format, c.culture), c.text)
+            << c.format << " in '" << c.culture.name << "'";
+    }
+}
+
 TEST_F(DateTimeTest, ParseReadsShortDatesRoundTripAndExactPatterns) {
     EXPECT_EQ(DateTime::Parse("12/26/2026", CultureInfo::EnUS()), DateTime(2026, 12, 26));
     EXPECT_EQ(DateTime::Parse("26.12.2026", CultureInfo::DeDE()), DateTime(2026, 12, 26));
@@ -206,6 +234,14 @@ TEST_F(DateTimeTest, MalformedTextGivesNothing) {
     EXPECT_EQ(DateTime::ParseExact("2026-12-26", ""), std::nullopt);
     EXPECT_EQ(DateTime::ParseExact("Monday 2026-12-26", "dddd yyyy-MM-dd"),
               std::nullopt);  // it was a Saturday
+}
+
+// A pattern may ask for more digits than an int holds; such a number is no year, however its digits wrap.
+TEST_F(DateTimeTest, AYearOfMoreDigitsThanAnIntHoldsIsNoYear) {
+    // 4294969322 is 2^32 + 2026.
+    EXPECT_EQ(DateTime::ParseExact("4294969322-01-01", "yyyyyyyyyy'-'MM'-'dd"), std::nullopt);
+    EXPECT_EQ(DateTime::ParseExact("99999999999999999999", "yyyyyyyyyyyyyyyyyyyy"), std::nullopt);
+    EXPECT_EQ(DateTime::ParseExact("0000002026-01-01", "yyyyyyyyyy'-'MM'-'dd"), DateTime(2026, 1, 1));
 }
 
 TEST_F(DateTimeTest, ClockIsSetRunsWithGameTimeAndAdvances) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CultureInfo.h"
-#include "engine/TextFormat.h"
+#include "engine/text/CultureInfo.h"
+#include "engine/text/TextFormat.h"
 
 using engine::CultureInfo;
 using engine::Format;
@@ -72,6 +72,42 @@ TEST_F(TextFormatTest, IntegerPatternsInBothCultures) {
     }
     EXPECT_EQ(FormatNumber(std::numeric_limits<long long>::min(), "n0"), "-9,223,372,036,854,775,808");
     EXPECT_EQ(FormatNumber(-1, "X"), "FFFFFFFF");  // an int is 32 bits wide
+}
+
+// The original runtime's answers, written out by hand: an unsigned value past the signed range stays positive
+// in every format.
+TEST_F(TextFormatTest, UnsignedValuesAboveTheSignedRangeAreWrittenAsTheRuntimeWritesThem) {
+    constexpr unsigned long long kMax = std::numeric_limits<unsigned long long>::max();
+    constexpr unsigned long long kTop =
+        9223372036854775808ull;  // 2^63, the first value past the signed range
+    struct Case {
+        unsigned long long value;
+        const char* format;
+        const char* en;
+        const char* de;
+    };
+    const std::vector<Case> cases = {
+        {kMax, "", "18446744073709551615", "18446744073709551615"},
+        {kMax, "D5", "18446744073709551615", "18446744073709551615"},
+        {kMax, "D22", "0018446744073709551615", "0018446744073709551615"},
+        {kMax, "N0", "18,446,744,073,709,551,615", "18.446.744.073.709.551.615"},
+        {kMax, "G3", "1.84E+19", "1,84E+19"},
+        {kMax, "X", "FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF"},
+        {kMax, "#,#", "18,446,744,073,709,551,615", "18.446.744.073.709.551.615"},
+        {kTop, "", "9223372036854775808", "9223372036854775808"},
+        {kTop, "E2", "9.22E+018", "9,22E+018"},
+        {kTop, "0,0", "9,223,372,036,854,775,808", "9.223.372.036.854.775.808"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatNumber(c.value, c.format, En()), c.en) << c.value << " " << c.format;
+        EXPECT_EQ(FormatNumber(c.value, c.format, De()), c.de) << c.value << " " << c.format;
+    }
+    EXPECT_EQ(ToText(kMax), "18446744073709551615");
+    EXPECT_EQ(Format("{0} / {1:n0} / {2:x}", kMax, kTop, kTop),
+              "18446744073709551615 / 9,223,372,036,854,775,808 / 8000000000000000");
+    // Narrower unsigned types were right all along, and stay so.
+    EXPECT_EQ(ToText(std::numeric_limits<unsigned int>::max()), "4294967295");
+    EXPECT_EQ(Format("{0:X}", static_cast<unsigned char>(255)), "FF");
 }
 
 TEST_F(TextFormatTest, RealNumbersRoundHalfAwayOnTheExactBinaryValue) {
@@ -185,6 +221,28 @@ TEST_F(TextFormatTest, MalformedTextsThrowWithTheReason) {
     EXPECT_THROW(FormatNumber(1.5, "D2"), std::invalid_argument);
     EXPECT_THROW(FormatNumber(5, "Q"), std::invalid_argument);
     EXPECT_THROW(FormatNumber(5, "F5000"), std::invalid_argument);
+}
+
+// The runtime refuses the round-trip format for integers, as it refuses D and X for floating-point values.
+TEST_F(TextFormatTest, RoundTripIsForFloatingPointValuesOnly) {
+    for (const std::string format : {"R", "r", "R5"}) {
+        EXPECT_THROW(FormatNumber(5, format), std::invalid_argument) << format;
+        EXPECT_THROW(FormatNumber(-5LL, format), std::invalid_argument) << format;
+        EXPECT_THROW(FormatNumber(std::numeric_limits<unsigned long long>::max(), format),
+                     std::invalid_argument)
+            << format;
+        EXPECT_THROW(Format("{0:" + format + "}", 5), std::invalid_argument) << format;
+    }
+    try {
+        FormatNumber(5, "R");
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("\"R\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(FormatNumber(1.5, "R"), "1.5");
+    EXPECT_EQ(FormatNumber(0.1f, "R", De()), "0,1");
+    EXPECT_EQ(FormatNumber(1e15, "r"), "1e+15");
+    EXPECT_EQ(Format("{0:R}", 0.1 + 0.2), "0.30000000000000004");
 }
 
 TEST_F(TextFormatTest, CurrentCultureIsACopyAndResetGoesBackToEnUS) {

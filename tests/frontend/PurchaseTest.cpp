@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/Keys.h"
-#include "content/frontend/MenuSceneContent.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Transcript.h"
@@ -67,7 +66,7 @@ TEST_F(PurchaseTest, TheMenuGrantsEachProduct) {
     EXPECT_FALSE(Object("buyBtn").activeSelf()) << "the car on show is shown owned";
 
     router->UnlockLevelsIAP_Success();
-    EXPECT_EQ(PlayerPrefs::GetInt(Keys::unlocked_levels), content::kMenuLevelButtons - 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::unlocked_levels), 28) << "the menu's 29 level buttons, less one";
     EXPECT_TRUE(
         Object("MenuCanvas/Menu/LevelPanel/levelBtns/29").GetComponent<engine::Button>()->interactable);
     EXPECT_EQ(Events(),
@@ -151,7 +150,7 @@ TEST_F(PurchaseTest, APurchaseWithNeitherAMenuNorALevelIsWrittenDirectly) {
     router->UnlockCarsIAP_Success();
     EXPECT_EQ(OwnedCars(), 5) << "cars 2 to 6; the first is written by the menu";
     router->UnlockLevelsIAP_Success();
-    EXPECT_EQ(PlayerPrefs::GetInt(Keys::unlocked_levels), InAppScript::kShippedLevelButtons - 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::unlocked_levels), 28) << "the shipped 29 level buttons, less one";
     router->BuyAllIAP_Success();
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::IsAllInAppPurchased), 1);
     EXPECT_EQ(Events().front(), "remove_ads_success");
@@ -163,7 +162,7 @@ TEST_F(PurchaseTest, APurchaseThatOutlivesItsButtonGoesToAnotherButtonOfItsProdu
     ASSERT_TRUE(Click("UnlockAllLevelsButton"));
     OpenMenu();  // the menu is reloaded while the store sheet is up
     world.RunSeconds(PurchaseStore::sheetSeconds + 0.1f);
-    EXPECT_EQ(PlayerPrefs::GetInt(Keys::unlocked_levels), content::kMenuLevelButtons - 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::unlocked_levels), 28);
 
     // With no button of the product live, the store keeps it for the next one that starts.
     ASSERT_TRUE(Click("UnlockAllCarsButton"));

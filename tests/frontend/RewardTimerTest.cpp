@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "common/Keys.h"
-#include "engine/Clock.h"
-#include "engine/CultureInfo.h"
-#include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/TimeSpan.h"
+#include "engine/text/CultureInfo.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frontend/RewardTimer.h"

@@ -51,15 +51,29 @@ TEST(Camera, FramesTheLevelsCentreAtTheHeightItsWidthNeeds) {
     auto* camera = parkingjam::CameraController::instance.get();
     ASSERT_NE(camera, nullptr);
     EXPECT_GT(parkingjam::CameraController::hfov, 0.0f);
-    for (float yaw : {0.0f, -15.0f}) {
+    // Worked by hand for this fixture: the scene's 60-degree vertical view on the 1080 x 1920 portrait screen
+    // spans tan(hfov / 2) = tan(30) * 1080 / 1920 = 0.32476 to either side, so a span of 13 m seen at the
+    // 65-degree pitch needs a height of sin(65) * 13 / (2 * 0.32476) = 18.1396 m. The camera stands
+    // 18.1396 / tan(65) = 8.4586 m back from the centre (4, 6) along its heading.
+    struct Case {
+        float yaw;
+        Vector3 at;
+    };
+    const Case cases[] = {
+        {0.0f, {4.0f, 18.1396f, -2.4586f}},
+        {-15.0f, {6.1893f, 18.1396f, -2.1704f}},
+    };
+    for (const Case& c : cases) {
         const float s = 13.0f;
-        const Vector3 at = camera->GetCameraPosition(*parkingjam::LevelController::CurrentLevel, yaw, s);
-        const Vector3 view = engine::Quaternion::Euler(camera->pitch, yaw, 0.0f) * Vector3::forward();
-        const float h = std::fabs(view.y) * s / (2.0f * std::tan(parkingjam::CameraController::hfov / 2.0f));
-        EXPECT_NEAR(at.y, h, 1e-3f) << yaw;
+        const Vector3 at = camera->GetCameraPosition(*parkingjam::LevelController::CurrentLevel, c.yaw, s);
+        EXPECT_NEAR(at.x, c.at.x, 1e-3f) << c.yaw;
+        EXPECT_NEAR(at.y, c.at.y, 1e-3f) << c.yaw;
+        EXPECT_NEAR(at.z, c.at.z, 1e-3f) << c.yaw;
+        const Vector3 view = engine::Quaternion::Euler(camera->pitch, c.yaw, 0.0f) * Vector3::forward();
+        const float h = c.at.y;
         const Vector3 through = at + view * (h / std::fabs(view.y));  // where the view ray meets the ground
-        EXPECT_NEAR(through.x, 4.0f, 1e-3f) << yaw;
-        EXPECT_NEAR(through.z, 6.0f, 1e-3f) << yaw;
+        EXPECT_NEAR(through.x, 4.0f, 1e-3f) << c.yaw;
+        EXPECT_NEAR(through.z, 6.0f, 1e-3f) << c.yaw;
     }
     // The opening settles on the scene's field of view and then shows the start panel.
     ASSERT_TRUE(puzzle.RunUntil([] { return parkingjam::UITouchHandler::Enabled; }, 4.0f));

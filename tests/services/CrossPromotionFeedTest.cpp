@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/WebRequest.h"
+#include "services/FeedAddress.h"
 #include "services/VelmoCPManager.h"
 #include "tests/services/CrossPromotionFixture.h"
 
@@ -108,6 +109,26 @@ TEST_F(CrossPromotionTest, OnlyASuccessfulAnswerHoldingOneWebAddressFillsASlot) 
     VelmoCPManager* second = MakeManager();
     Settle();
     EXPECT_EQ(second->_links[0].GitHublink, "");
+}
+
+// An address of exactly the longest length is used; one character more is refused. The blanks and line end
+// around a body do not count.
+TEST_F(CrossPromotionTest, AnAddressOfTheLongestLengthIsUsedAndOneCharacterMoreIsNot) {
+    ServeFeed();
+    const std::string prefix = "https://store.example.com/";
+    const std::string longest = prefix + std::string(2048 - prefix.size(), 'a');
+    ASSERT_EQ(longest.size(), FeedAddress::kMaxLength);
+    Serve(FilePath(0, "PsURL.txt"), 200, longest);
+    Serve(FilePath(1, "PsURL.txt"), 200, longest + "a");
+    Serve(FilePath(2, "PsURL.txt"), 200, "  " + longest + "\r\n");
+    VelmoCPManager* manager = MakeManager();
+    Settle();
+    ASSERT_EQ(manager->_links.size(), 4u);
+    EXPECT_EQ(manager->_links[0].GitHublink, longest);
+    EXPECT_EQ(manager->_links[1].GitHublink, "");
+    EXPECT_EQ(manager->_links[2].GitHublink, longest);
+    EXPECT_TRUE(FeedAddress::IsWebAddress(longest));
+    EXPECT_FALSE(FeedAddress::IsWebAddress(longest + "a"));
 }
 
 TEST_F(CrossPromotionTest, WithoutAReachableFeedEverySlotStaysEmptyAndNoImageIsAskedFor) {

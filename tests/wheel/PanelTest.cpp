@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "common/Keys.h"
-#include "engine/CultureInfo.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/text/CultureInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/AdsSimulator.h"

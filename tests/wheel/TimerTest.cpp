@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "common/Keys.h"
-#include "engine/Clock.h"
-#include "engine/CultureInfo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transcript.h"
+#include "engine/text/CultureInfo.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/wheel/WheelFixture.h"

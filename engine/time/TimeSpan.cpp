@@ -1,10 +1,11 @@
-#include "engine/TimeSpan.h"
+#include "engine/time/TimeSpan.h"
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "engine/CultureInfo.h"
+#include "engine/text/CultureInfo.h"
+#include "engine/text/QuotedLiteral.h"
 
 namespace engine {
 
@@ -148,10 +149,12 @@ std::string TimeSpan::ToString(std::string_view format) const {
             }
             case '\'':
             case '"': {
-                const std::size_t close = format.find(ch, i + 1);
-                if (close == std::string_view::npos) BadFormat(format, "unclosed quote");
-                out.append(format.substr(i + 1, close - i - 1));
-                i = close;
+                // A '\' between quotes is taken as itself, as in number patterns. The original runtime reads
+                // it as an escape there, as in date patterns; no duration text of the game quotes one.
+                const QuotedLiteral literal = QuotedLiteral::Scan(format, i, QuotedLiteral::Backslash::Plain);
+                if (!literal.closed) BadFormat(format, "unclosed quote");
+                out += literal.text;
+                i = literal.end - 1;
                 continue;
             }
             case '\\':

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CultureInfo.h"
-#include "engine/TimeSpan.h"
+#include "engine/text/CultureInfo.h"
+#include "engine/time/TimeSpan.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/CultureInfo.h"
+#include "engine/text/CultureInfo.h"
 
 #include <cctype>
 
