@@ -215,6 +215,15 @@ ExitCode GameLoop::Play() {
             std::this_thread::sleep_until(nextFrame);
         }
     }
+    // A game that quit before the script's last line leaves lines that never ran: the run did not do what
+    // the script says. A run ended by the time limit or a signal was ended on purpose.
+    if (runner && engine::Application::isQuitting && !stopRequested) {
+        runner->GameEnded();
+        if (runner->failed()) {
+            Report(runner->error());
+            return runner->exitCode();
+        }
+    }
     return ExitCode::Done;
 }
 
