@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Background.h"
 #include "app/InputEcho.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptError.h"
@@ -198,10 +199,17 @@ void RegisterApplication() {
             auto& engine = engine::Engine::Get();
             if (what == "pause") {
                 // A phone that leaves the app loses focus first and then pauses it; coming back is the
-                // mirror.
+                // mirror. In between the app stands still: the game loop runs no frame.
+                if (Background::IsAway())
+                    throw ScriptError::CheckFailed("the app is already in the background");
                 engine.SendApplicationFocus(false);
                 engine.SendApplicationPause(true);
+                Background::Leave();
+                engine::Transcript::Write("app", "paused");
             } else if (what == "resume") {
+                if (!Background::IsAway()) throw ScriptError::CheckFailed("the app is not in the background");
+                const double away = Background::Return();
+                engine::Transcript::Write("app", fmt::format("resumed after {:.2f} s away", away));
                 engine.SendApplicationPause(false);
                 engine.SendApplicationFocus(true);
             } else if (what == "lowmemory") {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/Background.h"
 #include "app/CommandLine.h"
 #include "app/InputEcho.h"
 #include "app/PlayScript.h"
@@ -204,8 +205,13 @@ ExitCode GameLoop::Play() {
             // The frame after the last line still runs, so that its click or key press takes effect.
             lastFrame = runner->finished();
         }
-        engine.Frame();
-        sceneStarted = true;
+        if (Background::IsAway()) {
+            // A phone runs no frame of an app in the background: only the time away passes.
+            Background::Pass(engine.frameTime, options_.realtime);
+        } else {
+            engine.Frame();
+            sceneStarted = true;
+        }
         if (engine::Application::isQuitting || lastFrame) break;
         if (options_.realtime) {
             nextFrame += frameDuration;

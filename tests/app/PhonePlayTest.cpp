@@ -1,5 +1,5 @@
-// Whole runs of the parking-game binary that hold a script to what a phone does: every line runs or the run
-// fails.
+// Whole runs of the parking-game binary that hold a script to what a phone does: an app in the background
+// stands still, and every line runs or the run fails.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,7 +19,83 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class PhonePlay : public GameFolders {};
+class PhonePlay : public GameFolders {
+protected:
+    void Store(const std::vector<std::string>& set) const {
+        std::vector<std::string> args = {"prefs", "set"};
+        args.insert(args.end(), set.begin(), set.end());
+        const auto run = Game(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    // A classic level played from its start in the all-levels scene.
+    GameProcess::Result PlayClassicLevel(const std::string& level, const std::string& script) const {
+        Store({"--type", "string", "LoadingLevel", level});
+        return Play(script, {"--scene", "1-ASIL BOLUM"});
+    }
+};
+
+TEST_F(PhonePlay, APausedClassicLevelKeepsItsTimeAndItsBeeperIsSilent) {
+    // Level 3 gives 45 s; the car starts beside the post behind it, where the closest beep sounds.
+    const auto run = PlayClassicLevel("3",
+                                      "wait 2\n"
+                                      "expect text TimeIndicator 0:42\n"
+                                      "expect playing Beep1\n"
+                                      "app pause\n"
+                                      "expect silent Beep1\n"
+                                      "wait 30\n"
+                                      "app resume\n"
+                                      "expect text TimeIndicator 0:42\n"
+                                      "wait 0.5\n"
+                                      "expect playing Beep1\n"
+                                      "wait 40\n"
+                                      "expect inactive ResultCanvas/loseScreen\n"
+                                      "wait 4\n"
+                                      "expect active ResultCanvas/loseScreen\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Game time stands still while the app is away.
+    EXPECT_THAT(run.out, HasSubstr("5.95 app paused\n5.95 app resumed after 30.00 s away\n"));
+}
+
+TEST_F(PhonePlay, FreeRoamsCountdownWaitsForTheReturn) {
+    const auto run = Play(
+        "wait 65\nexpect inactive countdownPanel\n"
+        "app pause\nwait 30\napp resume\n"
+        "wait 3\nexpect inactive countdownPanel\n"
+        "wait 4\nexpect active countdownPanel\n",
+        {"--scene", "FreeMode"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(PhonePlay, TimeAwayRunsOnTheLocalClock) {
+    // The wheel's hourly spin comes due while the app is away.
+    const auto wheel = Play(
+        "wait 0.5\nclick MenuCanvas/DifficulityPanel/ConfirmButton\nclick SpinWheelButton\n"
+        "expect pref TotalFreeSpins 10000\n"
+        "app pause\nwait 3600\napp resume\nwait 0.5\n"
+        "expect pref TotalFreeSpins 10001\n",
+        {"--scene", "Menu", "--clock", "2026-01-01T12:00:00"});
+    EXPECT_EQ(wheel.exitCode, 0) << wheel.err;
+
+    // The app-open ad shows on a return within its 4 hours, not on one after them.
+    for (const auto& [seconds, shown] : {std::pair{"14000", true}, {"14500", false}}) {
+        const auto run = Play("wait 1\napp pause\nwait " + std::string(seconds) + "\napp resume\nwait 1\n",
+                              {"--scene", "Menu", "--clock", "2026-01-01T12:00:00"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out.find("ad show app-open") != std::string::npos, shown) << seconds << "\n" << run.out;
+    }
+}
+
+TEST_F(PhonePlay, OnlyAnAppInFrontCanLeaveAndOnlyOneAwayCanReturn) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"app resume\n", "app resume: the app is not in the background"},
+        {"app pause\napp pause\n", "app pause: the app is already in the background"},
+    };
+    for (const auto& [script, message] : cases) {
+        const auto run = Play(script);
+        EXPECT_EQ(run.exitCode, 3) << script;
+        EXPECT_THAT(run.err, HasSubstr(message)) << script;
+    }
+}
 
 TEST_F(PhonePlay, LinesLeftWhenTheGameQuitsFailTheRunNamingTheFirst) {
     const auto waiting = Play("wait 1\napp quit\nwait 1\nexpect pref coins 99999\n");
