@@ -1,5 +1,5 @@
-// Whole runs of the parking-game binary that hold a script to what a phone does: an app in the background
-// stands still, and every line runs or the run fails.
+// Whole runs of the parking-game binary that hold a script to what a finger on a phone can do: a full-screen
+// ad takes the taps, an app in the background stands still, and every line runs or the run fails.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +19,14 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+// The menu as a second visit finds it, with the daily reward closed; then an interstitial behind its loading
+// panel, which it covers from 3 s after the request for 3 s.
+const std::string kMenuInterstitial =
+    "wait 1\n"
+    "click DailyReward/rewardPanel/BackButton\n"
+    "press MenuManager.ShowInterstitial\n"
+    "wait 3.5\n";
+
 class PhonePlay : public GameFolders {
 protected:
     void Store(const std::vector<std::string>& set) const {
@@ -33,6 +41,68 @@ protected:
         return Play(script, {"--scene", "1-ASIL BOLUM"});
     }
 };
+
+TEST_F(PhonePlay, AnInterstitialTakesTheTapsUntilItCloses) {
+    Store({"FirstTime", "1"});
+    for (const char* touch : {"click GarageButton", "tap GarageButton"}) {
+        const auto covered = Play(kMenuInterstitial + touch + "\n", {"--scene", "Menu"});
+        EXPECT_EQ(covered.exitCode, 3) << covered.out;
+        EXPECT_THAT(covered.err, HasSubstr(std::string(touch) + ": covered by the interstitial ad")) << touch;
+    }
+
+    // A raw pointer on the ad reaches no game, and `press` still reaches an operation directly.
+    const auto waited = Play(kMenuInterstitial +
+                                 "pointer down 10 10\n"
+                                 "pointer up 10 10\n"
+                                 "press MenuManager.ShowRewarded\n"
+                                 "wait-until closed ad 10\n"
+                                 "wait 1.5\n"  // the reward window, for the second after the video
+                                 "click GarageButton\n"
+                                 "expect inactive MainMenu\n",
+                             {"--scene", "Menu"});
+    ASSERT_EQ(waited.exitCode, 0) << waited.err;
+    EXPECT_THAT(waited.out,
+                HasSubstr("log pointer down 10 10: not seen by the game: covered by the interstitial ad"));
+    EXPECT_LT(waited.out.find("ad show interstitial"), waited.out.find("ad show rewarded\n"));
+    EXPECT_LT(waited.out.find("ad show rewarded\n"), waited.out.find("ad closed interstitial"));
+
+    const auto tooLong = Play(kMenuInterstitial + "wait-until closed ad 1\n", {"--scene", "Menu"});
+    EXPECT_EQ(tooLong.exitCode, 3);
+    EXPECT_THAT(tooLong.err,
+                HasSubstr("wait-until closed ad 1: the interstitial ad is still on screen after 1 s"));
+}
+
+TEST_F(PhonePlay, TheWaitForAnAdChecksItsLineBeforeTheGameStarts) {
+    for (const auto& [line, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"wait-until closed", "missing argument (usage: wait-until closed ad [MAX_SECONDS])"},
+             {"wait-until closed video", "'video' is not one of ad"},
+             {"wait-until closed ad soon", "MAX_SECONDS is not a number"},
+             {"wait-until closed ad 5 6", "too many arguments"},
+         }) {
+        const auto run = Play("wait 1\n" + line + "\n");
+        EXPECT_EQ(run.exitCode, 2) << line;
+        EXPECT_THAT(run.err, HasSubstr("test.play:2: " + line + ": " + reason)) << run.err;
+        EXPECT_EQ(run.out, "") << line;
+    }
+    // With no ad on screen it does not wait.
+    const auto none = Play("wait 1\nwait-until closed ad 0\nclick AcceptButton\n");
+    EXPECT_EQ(none.exitCode, 0) << none.err;
+}
+
+TEST_F(PhonePlay, TheAppOpenAdOfAReturnCoversThePuzzleUntilItCloses) {
+    const std::string toTheReturn = "wait 3\ntap TouchHandler\nwait 1.5\napp pause\nwait 10\napp resume\n";
+    const auto covered = Play(toTheReturn + "swipe Car0 up\n", {"--scene", "ParkingJam"});
+    EXPECT_EQ(covered.exitCode, 3) << covered.out;
+    EXPECT_THAT(covered.err, HasSubstr("swipe Car0 up: covered by the app-open ad"));
+
+    const auto waited =
+        Play(toTheReturn +
+                 "wait-until closed ad\n"
+                 "swipe Car0 up\nwait 1.5\nswipe Car1 right\nwait 1.5\nswipe Car2 up\nwait 1.5\n"
+                 "expect active winCanvas\n",
+             {"--scene", "ParkingJam"});
+    EXPECT_EQ(waited.exitCode, 0) << waited.err;
+}
 
 TEST_F(PhonePlay, APausedClassicLevelKeepsItsTimeAndItsBeeperIsSilent) {
     // Level 3 gives 45 s; the car starts beside the post behind it, where the closest beep sounds.
@@ -85,10 +155,12 @@ TEST_F(PhonePlay, TimeAwayRunsOnTheLocalClock) {
     }
 }
 
-TEST_F(PhonePlay, OnlyAnAppInFrontCanLeaveAndOnlyOneAwayCanReturn) {
+TEST_F(PhonePlay, OnlyAnAppInFrontCanLeaveOrBeTouchedAndOnlyOneAwayCanReturn) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"app resume\n", "app resume: the app is not in the background"},
         {"app pause\napp pause\n", "app pause: the app is already in the background"},
+        {"app pause\nclick AcceptButton\n", "click AcceptButton: the app is in the background"},
+        {"app pause\ntap 10 10\n", "tap 10 10: the app is in the background"},
     };
     for (const auto& [script, message] : cases) {
         const auto run = Play(script);
