@@ -66,6 +66,10 @@ void Autopilot::Begin(const engine::Vector3& target) {
         outcome_ = Outcome::NoCar;
         return;
     }
+    if (!car->canControl) {
+        outcome_ = Outcome::NoControl;
+        return;
+    }
     if (car->scripted()) car->ClearScriptedInput();
     hadExternalInput_ = car->externalInput;
     car->externalInput = true;
@@ -83,7 +87,7 @@ void Autopilot::Stop(Outcome outcome) {
         if (outcome_ == Outcome::Driving) outcome_ = outcome;
         return;
     }
-    if (mode_ == Mode::Stopping) return;
+    if (mode_ == Mode::Stopping || mode_ == Mode::Held) return;
     mode_ = Mode::Stopping;
     stopReason_ = outcome;
     stoppingFor_ = 0.0f;
@@ -109,6 +113,8 @@ const char* Autopilot::Describe(Outcome outcome) {
             return "out of time";
         case Outcome::NoCar:
             return "no car to drive";
+        case Outcome::NoControl:
+            return "the car does not take control";
     }
     return "";
 }
@@ -131,7 +137,17 @@ void Autopilot::FixedUpdate() {
     }
     const float dt = engine::Time::fixedDeltaTime;
     elapsed_ += dt;
+    if (!car->canControl && mode_ != Mode::Held) LetGo(*car);
     Drive(*car, dt);
+}
+
+void Autopilot::LetGo(CarController& car) {
+    // A stop already under way ends as it was going to; anything else ends because the car was taken.
+    if (mode_ != Mode::Stopping) stopReason_ = Outcome::NoControl;
+    mode_ = Mode::Held;
+    stoppingFor_ = 0.0f;
+    car.externalInput = hadExternalInput_;
+    car.throttleInput = car.brakeInput = car.steerInput = car.handbrakeInput = 0.0f;
 }
 
 void Autopilot::OnDisable() {
@@ -143,7 +159,8 @@ void Autopilot::OnDisable() {
 void Autopilot::Release() {
     active_ = false;
     CarController* car = GetComponent<CarController>();
-    if (!car) return;
+    // A car let go of is the game's: neither its inputs nor its gear are the autopilot's to touch.
+    if (!car || mode_ == Mode::Held) return;
     car->externalInput = hadExternalInput_;
     car->throttleInput = car->brakeInput = car->steerInput = car->handbrakeInput = 0.0f;
     if (car->direction != startDirection_ && car->isActiveAndEnabled())
@@ -157,6 +174,14 @@ void Autopilot::Drive(CarController& car, float dt) {
     stillFor_ = still ? stillFor_ + dt : 0.0f;
     slowFor_ = body.velocity().magnitude() < kStalledSpeed ? slowFor_ + dt : 0.0f;
 
+    if (mode_ == Mode::Held) {
+        stoppingFor_ += dt;
+        if (stillFor_ >= kRestSeconds || stoppingFor_ >= kMaxStoppingSeconds) {
+            Release();
+            outcome_ = stopReason_;
+        }
+        return;
+    }
     if (mode_ == Mode::Stopping) {
         stoppingFor_ += dt;
         car.throttleInput = 0.0f;

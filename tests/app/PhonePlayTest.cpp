@@ -1,5 +1,6 @@
 // Whole runs of the parking-game binary that hold a script to what a finger on a phone can do: a full-screen
-// ad takes the taps, an app in the background stands still, and every line runs or the run fails.
+// ad takes the taps, an app in the background stands still, the pedals obey the car, and every line runs or
+// the run fails.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -167,6 +168,22 @@ TEST_F(PhonePlay, OnlyAnAppInFrontCanLeaveOrBeTouchedAndOnlyOneAwayCanReturn) {
         EXPECT_EQ(run.exitCode, 3) << script;
         EXPECT_THAT(run.err, HasSubstr(message)) << script;
     }
+}
+
+TEST_F(PhonePlay, TheCarOfAWonClassicLevelTakesNoPedalAndNoAutopilot) {
+    const auto run = PlayClassicLevel("1",
+                                      "wait 1.6\n"
+                                      "drive-to Levels/1/BusStop1/Area\n"
+                                      "wait 1\n"
+                                      "drive-to Levels/1/BusStop2/Area\n"
+                                      "wait 1\n"
+                                      "expect active ResultCanvas/winScreen\n"
+                                      "drive 1 0 3\n"
+                                      "drive-to Levels/1/BusStop1/Area\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("log drive: the car does not take control; it stays where it is\n"));
+    EXPECT_THAT(run.out, HasSubstr(", 0.00 m from where the drive began\n"));
+    EXPECT_THAT(run.out, HasSubstr("m from target (the car does not take control)\n"));
 }
 
 TEST_F(PhonePlay, LinesLeftWhenTheGameQuitsFailTheRunNamingTheFirst) {
