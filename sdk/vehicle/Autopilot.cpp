@@ -107,6 +107,8 @@ const char* Autopilot::Describe(Outcome outcome) {
             return "arrived";
         case Outcome::Blocked:
             return "stopped by a collision";
+        case Outcome::Stalled:
+            return "stalled: it barely moved however it was driven";
         case Outcome::Missed:
             return "could not line up with the point";
         case Outcome::TimedOut:
@@ -195,7 +197,8 @@ void Autopilot::Drive(CarController& car, float dt) {
     if (elapsed_ >= maxSeconds) return Stop(Outcome::TimedOut);
     if (car.collisionCount() > startCollisions_ && stillFor_ >= kBlockedSeconds)
         return Stop(Outcome::Blocked);
-    if (slowFor_ >= kStalledSeconds) return Stop(Outcome::Blocked);
+    if (slowFor_ >= kStalledSeconds)
+        return Stop(car.collisionCount() > startCollisions_ ? Outcome::Blocked : Outcome::Stalled);
 
     engine::Vector3 forward = transform()->forward();
     forward.y = 0.0f;

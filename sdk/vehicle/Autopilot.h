@@ -22,6 +22,7 @@ public:
         Driving,    ///< still under way
         Arrived,    ///< stopped on the point
         Blocked,    ///< a collision stopped the car short of the point
+        Stalled,    ///< the car hardly moved for seconds however it was driven, without a collision
         Missed,     ///< it kept passing the point too far to the side and gave up close to it
         TimedOut,   ///< `maxSeconds` ran out, or the drive was stopped from outside
         NoCar,      ///< there is no car to drive on this object, or it went away

@@ -96,6 +96,15 @@ TEST(Autopilot, AWallInTheWayEndsTheDriveAsBlocked) {
     EXPECT_LT(drive.restSpeed, 0.05f);
 }
 
+TEST(Autopilot, ACarHeldBackWithoutACollisionEndsTheDriveAsStalled) {
+    CarWorld world;
+    world.Settle();
+    world.body->drag = 100.0f;  // as a won parking level holds its car
+    const Drive drive = DriveTo(world, Ahead(20.0f, 0.0f));
+    EXPECT_EQ(drive.outcome, Autopilot::Outcome::Stalled);
+    EXPECT_STREQ(Autopilot::Describe(drive.outcome), "stalled: it barely moved however it was driven");
+}
+
 TEST(Autopilot, ACarThatTakesNoControlIsNotDriven) {
     // Taken from the player before the drive: nothing moves.
     CarWorld still;
