@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Background.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptArgs.h"
 #include "app/ScriptError.h"
@@ -29,9 +30,13 @@ ScriptParser PlayingCheck(bool wantPlaying) {
         args.Count(1, 1);
         const std::string target = args.Text(0);
         return [target, wantPlaying] {
-            const bool playing = SourceOf(target).isPlaying();
+            // A phone plays no sound of an app in the background: its sources are held where they were.
+            const bool away = Background::IsAway();
+            const bool playing = SourceOf(target).isPlaying() && !away;
             if (playing != wantPlaying)
-                throw ScriptError::CheckFailed(playing ? "found playing" : "found silent");
+                throw ScriptError::CheckFailed(playing ? "found playing"
+                                               : away  ? "found silent (the app is in the background)"
+                                                       : "found silent");
             return true;
         };
     };

@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "app/Background.h"
 #include "app/InputEcho.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptError.h"
+#include "app/TouchGate.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -104,6 +106,7 @@ void RegisterControls() {
         const std::string target = args.Text(0);
         return [target] {
             GameObject* object = ScriptActions::RequireObject(target);
+            TouchGate::RequireOpen();
             auto* button = object->GetComponent<engine::Button>();
             if (!button) throw ScriptError::CheckFailed(ScriptActions::PathOf(object) + " has no Button");
             if (!object->activeInHierarchy() || !button->enabled())
@@ -179,6 +182,12 @@ void RegisterControls() {
         const float x = args.FloatIn(1, -kMax, kMax, "X");
         const float y = args.FloatIn(2, -kMax, kMax, "Y");
         return [kind, x, y] {
+            // A finger on a full-screen ad, or on a phone whose screen shows another app, touches no game.
+            if (const std::string blocker = TouchGate::Blocker(); !blocker.empty()) {
+                engine::Transcript::Write("log", fmt::format("pointer {} {:g} {:g}: not seen by the game: {}",
+                                                             kind, x, y, blocker));
+                return true;
+            }
             if (kind == "down")
                 engine::Input::PointerDown(x, y);
             else if (kind == "drag")
@@ -198,10 +207,17 @@ void RegisterApplication() {
             auto& engine = engine::Engine::Get();
             if (what == "pause") {
                 // A phone that leaves the app loses focus first and then pauses it; coming back is the
-                // mirror.
+                // mirror. In between the app stands still: the game loop runs no frame.
+                if (Background::IsAway())
+                    throw ScriptError::CheckFailed("the app is already in the background");
                 engine.SendApplicationFocus(false);
                 engine.SendApplicationPause(true);
+                Background::Leave();
+                engine::Transcript::Write("app", "paused");
             } else if (what == "resume") {
+                if (!Background::IsAway()) throw ScriptError::CheckFailed("the app is not in the background");
+                const double away = Background::Return();
+                engine::Transcript::Write("app", fmt::format("resumed after {:.2f} s away", away));
                 engine.SendApplicationPause(false);
                 engine.SendApplicationFocus(true);
             } else if (what == "lowmemory") {

@@ -69,7 +69,9 @@ ScriptStep ParseDrive(const ScriptArgs& args) {
     const double seconds = args.Seconds(2, "SECONDS");
     struct State {
         bool begun = false;
+        bool told = false;  // the log says the car takes no control
         double deadline = 0.0;
+        engine::Vector3 from;  // where the car was when the drive began
         engine::Ref<CarController> car;
     };
     auto state = std::make_shared<State>();
@@ -80,13 +82,29 @@ ScriptStep ParseDrive(const ScriptArgs& args) {
             s.deadline = ScriptActions::Now() + seconds;
             s.car = VehicleSettings::PlayerVehicle();
             if (!s.car) WriteLine("drive: no player vehicle");
+            if (CarController* car = s.car.get()) s.from = car->transform()->position();
         }
         CarController* car = s.car.get();
         if (ScriptActions::Reached(s.deadline)) {
-            if (car) car->ClearScriptedInput();
+            if (car) {
+                car->ClearScriptedInput();
+                const engine::Vector3 p = car->transform()->position();
+                WriteLine(
+                    fmt::format("drive: pedals released at ({:.2f}, {:.2f}, {:.2f}), {:.2f} m from where "
+                                "the drive began",
+                                p.x, p.y, p.z, engine::Vector3::Distance(p, s.from)));
+            }
             return true;
         }
-        if (car) car->SetScriptedInput(throttle, steer);
+        if (!car) return false;
+        if (car->canControl) {
+            car->SetScriptedInput(throttle, steer);
+        } else {
+            // The on-screen pedals of a car taken from the player move nothing, and the script's are those.
+            if (car->scripted()) car->ClearScriptedInput();
+            if (!s.told) WriteLine("drive: the car does not take control; it stays where it is");
+            s.told = true;
+        }
         return false;
     };
 }

@@ -8,6 +8,7 @@
 #include "app/DriveActions.h"
 #include "app/FeedFlag.h"
 #include "app/TouchActions.h"
+#include "app/TouchGate.h"
 #include "content/services/ServiceFlags.h"
 #include "sdk/purchase/StoreFlag.h"
 
@@ -20,6 +21,7 @@ void Extensions::RegisterAll() {
     // Service settings and driving verbs join here as their layers arrive.
     RegisterDriveActions();
     RegisterTouchActions();
+    TouchGate::Register();
     RegisterAudioChecks();
     CommandLine::AddExtension("Services", content::ServiceFlags::Declare, content::ServiceFlags::Apply);
     CommandLine::AddExtension("Store", sdk::StoreFlag::Declare, sdk::StoreFlag::Apply);

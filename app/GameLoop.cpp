@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/Background.h"
 #include "app/CommandLine.h"
 #include "app/InputEcho.h"
 #include "app/PlayScript.h"
@@ -204,8 +205,13 @@ ExitCode GameLoop::Play() {
             // The frame after the last line still runs, so that its click or key press takes effect.
             lastFrame = runner->finished();
         }
-        engine.Frame();
-        sceneStarted = true;
+        if (Background::IsAway()) {
+            // A phone runs no frame of an app in the background: only the time away passes.
+            Background::Pass(engine.frameTime, options_.realtime);
+        } else {
+            engine.Frame();
+            sceneStarted = true;
+        }
         if (engine::Application::isQuitting || lastFrame) break;
         if (options_.realtime) {
             nextFrame += frameDuration;
@@ -213,6 +219,15 @@ ExitCode GameLoop::Play() {
             // After a stall (a debugger, a suspended terminal) catch up by starting afresh, not by racing.
             if (now > nextFrame + std::chrono::seconds(1)) nextFrame = now;
             std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    // A game that quit before the script's last line leaves lines that never ran: the run did not do what
+    // the script says. A run ended by the time limit or a signal was ended on purpose.
+    if (runner && engine::Application::isQuitting && !stopRequested) {
+        runner->GameEnded();
+        if (runner->failed()) {
+            Report(runner->error());
+            return runner->exitCode();
         }
     }
     return ExitCode::Done;

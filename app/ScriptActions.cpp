@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/Background.h"
 #include "app/BuiltinActions.h"
 #include "app/InputEcho.h"
 #include "app/ScriptError.h"
@@ -79,7 +80,8 @@ ScriptStep ScriptActions::Parse(const std::vector<std::string>& words) {
 }
 
 double ScriptActions::Now() {
-    return engine::Time::realtimeSinceStartup;
+    // Game time stands still while the app is away, but a wait goes on.
+    return engine::Time::realtimeSinceStartup + Background::TotalAway();
 }
 
 // Game time moves in whole frames: a deadline counts as reached within half a frame of it, so that

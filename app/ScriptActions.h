@@ -41,7 +41,8 @@ public:
     static ScriptStep Parse(const std::vector<std::string>& words);
 
     // Helpers for steps.
-    /// Game time now, in unscaled seconds since the start.
+    /// The script's time now, in seconds since the start: unscaled game time plus the time the app spent in
+    /// the background, when game time stood still.
     static double Now();
     /// True once game time has reached `deadline`, within half a frame (waits end on whole frames).
     static bool Reached(double deadline);

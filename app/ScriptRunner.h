@@ -13,8 +13,12 @@ class ScriptRunner {
 public:
     explicit ScriptRunner(PlayScript script);
 
-    /// Runs lines in order until one waits for later frames, the last has run or one fails.
+    /// Runs lines in order until one waits for later frames, the last has run or one fails. A game that is
+    /// quitting takes no more lines.
     void BeforeFrame();
+    /// The game ended (it quit) before every line ran: the run fails naming the first line that did not run
+    /// to its end. Does nothing once every line has run or one has failed.
+    void GameEnded();
     /// True once every line has run.
     bool finished() const { return next_ >= script_.lines().size(); }
     /// True once a line has failed; the run should end with exitCode() and show error().
@@ -26,6 +30,7 @@ public:
 private:
     PlayScript script_;
     std::size_t next_ = 0;
+    bool started_ = false;  // the line at next_ has begun and waits for later frames
     bool failed_ = false;
     ExitCode code_ = ExitCode::Done;
     std::string error_;

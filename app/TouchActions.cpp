@@ -9,6 +9,7 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptArgs.h"
 #include "app/ScriptError.h"
+#include "app/TouchGate.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
@@ -79,6 +80,9 @@ ScriptStep ParseSwipe(const ScriptArgs& args) {
     auto state = std::make_shared<State>();
     return [=] {
         State& s = *state;
+        // Every frame of the swipe: an ad that comes up under the finger takes the rest of it.
+        if (s.frame == 0) ScriptActions::RequireObject(target);
+        TouchGate::RequireOpen();
         if (s.frame == 0) {
             s.start = ScreenPointOf(target);
             engine::Input::PointerDown(s.start.x, s.start.y);
@@ -113,6 +117,8 @@ ScriptStep ParseTap(const ScriptArgs& args) {
     auto state = std::make_shared<State>();
     return [=] {
         State& s = *state;
+        if (!s.pressed && !target.empty()) ScriptActions::RequireObject(target);
+        TouchGate::RequireOpen();
         if (!s.pressed) {
             s.at = target.empty() ? fixed : ScreenPointOf(target);
             engine::Input::PointerDown(s.at.x, s.at.y);

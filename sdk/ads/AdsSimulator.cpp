@@ -39,6 +39,7 @@ struct State {
     std::map<AdFormat, std::deque<AdsSimulator::LoadPlan>> queuedPlans;
     std::deque<AdsSimulator::Viewer> queuedViewers;
     std::vector<std::shared_ptr<Ad>> live;
+    std::vector<std::shared_ptr<Ad>> onScreen;  // oldest first; kept even when destroyed, until it closes
     int showing = 0;
     std::atomic<int> raised{0};
     std::atomic<int> raisedOnMain{0};
@@ -143,6 +144,19 @@ bool AdsSimulator::IsShowing() {
     return S().showing > 0;
 }
 
+std::string AdsSimulator::CoveringAd() {
+    std::lock_guard lock(S().mutex);
+    return S().onScreen.empty() ? std::string() : S().onScreen.back()->Name();
+}
+
+void AdsSimulator::SetOnScreen(const std::shared_ptr<Ad>& ad, bool onScreen) {
+    if (!ad) return;
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    std::erase(s.onScreen, ad);
+    if (onScreen) s.onScreen.push_back(ad);
+}
+
 bool AdsSimulator::Click(const std::string& name) {
     State& s = S();
     std::shared_ptr<Ad> target;
@@ -213,6 +227,7 @@ void AdsSimulator::Reset() {
         s.queuedPlans.clear();
         s.queuedViewers.clear();
         s.live.clear();
+        s.onScreen.clear();
         s.showing = 0;
     }
     s.raised = 0;

@@ -82,6 +82,10 @@ public:
     static int LiveAds(const std::string& name);
     /// True while a full-screen ad covers the app.
     static bool IsShowing();
+    /// The name of the full-screen ad on screen ("interstitial", "app-open", ...), the newest when one is
+    /// over another, or empty when none is: from the show until the ad closes it takes every touch, as the ad
+    /// network's own view does on a phone.
+    static std::string CoveringAd();
     /// The user clicks the newest live ad of that name ("banner-top", "rewarded", ...): the click is raised
     /// on the SDK's thread at the next frame. False when there is no such ad.
     static bool Click(const std::string& name);
@@ -99,6 +103,9 @@ public:
     /// SDK use, on its thread: a full-screen ad went up or came down; the app is paused when the first ad
     /// covers it and resumed when the last one has closed.
     static void SetShowing(bool showing);
+    /// SDK use: a full-screen ad went on screen (at its show, on the main thread) or came off it (at its
+    /// close).
+    static void SetOnScreen(const std::shared_ptr<Ad>& ad, bool onScreen);
 
     /// Back to the defaults, with no ads and no records.
     static void Reset();

@@ -73,6 +73,7 @@ void FullScreenAd::ShowWith(std::function<void(Reward)> onReward) {
         return;
     }
     onScreen_ = true;
+    AdsSimulator::SetOnScreen(self, true);
     const bool rewarded = static_cast<bool>(onReward);
     const float length = rewarded ? AdsSimulator::videoSeconds : AdsSimulator::interstitialSeconds;
     const bool leaves = viewer == AdsSimulator::Viewer::Leave;
@@ -97,6 +98,7 @@ void FullScreenAd::ShowWith(std::function<void(Reward)> onReward) {
     ServiceThread::Schedule(closeAt, [self] {
         // The app comes back whatever became of the ad object.
         self->onScreen_ = false;
+        AdsSimulator::SetOnScreen(self, false);
         AdsSimulator::SetShowing(false);
         if (self->IsDestroyed()) return;
         AdsSimulator::Record("closed " + self->Name());

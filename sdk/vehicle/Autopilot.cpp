@@ -66,6 +66,10 @@ void Autopilot::Begin(const engine::Vector3& target) {
         outcome_ = Outcome::NoCar;
         return;
     }
+    if (!car->canControl) {
+        outcome_ = Outcome::NoControl;
+        return;
+    }
     if (car->scripted()) car->ClearScriptedInput();
     hadExternalInput_ = car->externalInput;
     car->externalInput = true;
@@ -83,7 +87,7 @@ void Autopilot::Stop(Outcome outcome) {
         if (outcome_ == Outcome::Driving) outcome_ = outcome;
         return;
     }
-    if (mode_ == Mode::Stopping) return;
+    if (mode_ == Mode::Stopping || mode_ == Mode::Held) return;
     mode_ = Mode::Stopping;
     stopReason_ = outcome;
     stoppingFor_ = 0.0f;
@@ -103,12 +107,16 @@ const char* Autopilot::Describe(Outcome outcome) {
             return "arrived";
         case Outcome::Blocked:
             return "stopped by a collision";
+        case Outcome::Stalled:
+            return "stalled: it barely moved however it was driven";
         case Outcome::Missed:
             return "could not line up with the point";
         case Outcome::TimedOut:
             return "out of time";
         case Outcome::NoCar:
             return "no car to drive";
+        case Outcome::NoControl:
+            return "the car does not take control";
     }
     return "";
 }
@@ -131,7 +139,17 @@ void Autopilot::FixedUpdate() {
     }
     const float dt = engine::Time::fixedDeltaTime;
     elapsed_ += dt;
+    if (!car->canControl && mode_ != Mode::Held) LetGo(*car);
     Drive(*car, dt);
+}
+
+void Autopilot::LetGo(CarController& car) {
+    // A stop already under way ends as it was going to; anything else ends because the car was taken.
+    if (mode_ != Mode::Stopping) stopReason_ = Outcome::NoControl;
+    mode_ = Mode::Held;
+    stoppingFor_ = 0.0f;
+    car.externalInput = hadExternalInput_;
+    car.throttleInput = car.brakeInput = car.steerInput = car.handbrakeInput = 0.0f;
 }
 
 void Autopilot::OnDisable() {
@@ -143,7 +161,8 @@ void Autopilot::OnDisable() {
 void Autopilot::Release() {
     active_ = false;
     CarController* car = GetComponent<CarController>();
-    if (!car) return;
+    // A car let go of is the game's: neither its inputs nor its gear are the autopilot's to touch.
+    if (!car || mode_ == Mode::Held) return;
     car->externalInput = hadExternalInput_;
     car->throttleInput = car->brakeInput = car->steerInput = car->handbrakeInput = 0.0f;
     if (car->direction != startDirection_ && car->isActiveAndEnabled())
@@ -157,6 +176,14 @@ void Autopilot::Drive(CarController& car, float dt) {
     stillFor_ = still ? stillFor_ + dt : 0.0f;
     slowFor_ = body.velocity().magnitude() < kStalledSpeed ? slowFor_ + dt : 0.0f;
 
+    if (mode_ == Mode::Held) {
+        stoppingFor_ += dt;
+        if (stillFor_ >= kRestSeconds || stoppingFor_ >= kMaxStoppingSeconds) {
+            Release();
+            outcome_ = stopReason_;
+        }
+        return;
+    }
     if (mode_ == Mode::Stopping) {
         stoppingFor_ += dt;
         car.throttleInput = 0.0f;
@@ -170,7 +197,8 @@ void Autopilot::Drive(CarController& car, float dt) {
     if (elapsed_ >= maxSeconds) return Stop(Outcome::TimedOut);
     if (car.collisionCount() > startCollisions_ && stillFor_ >= kBlockedSeconds)
         return Stop(Outcome::Blocked);
-    if (slowFor_ >= kStalledSeconds) return Stop(Outcome::Blocked);
+    if (slowFor_ >= kStalledSeconds)
+        return Stop(car.collisionCount() > startCollisions_ ? Outcome::Blocked : Outcome::Stalled);
 
     engine::Vector3 forward = transform()->forward();
     forward.y = 0.0f;

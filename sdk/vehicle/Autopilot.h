@@ -12,17 +12,21 @@ class CarController;
 /// Drives the CarController on its object to a point on the ground and stops it there: it steers towards
 /// the point (pure pursuit), slows so as to stop on it, reverses to a point close behind, and backs off to
 /// try again when it passes the point too far to the side. It takes the car's inputs while it runs and gives
-/// them back, with the gear it found in, when it is done or switched off.
+/// them back, with the gear it found in, when it is done or switched off. It drives the car as the player
+/// would, so only while the car takes control: a car taken from the player is let go at once and left to
+/// the car's own brakes.
 class Autopilot : public engine::MonoBehaviour {
 public:
     /// How a drive ended.
     enum class Outcome {
-        Driving,   ///< still under way
-        Arrived,   ///< stopped on the point
-        Blocked,   ///< a collision stopped the car short of the point
-        Missed,    ///< it kept passing the point too far to the side and gave up close to it
-        TimedOut,  ///< `maxSeconds` ran out, or the drive was stopped from outside
-        NoCar,     ///< there is no car to drive on this object, or it went away
+        Driving,    ///< still under way
+        Arrived,    ///< stopped on the point
+        Blocked,    ///< a collision stopped the car short of the point
+        Stalled,    ///< the car hardly moved for seconds however it was driven, without a collision
+        Missed,     ///< it kept passing the point too far to the side and gave up close to it
+        TimedOut,   ///< `maxSeconds` ran out, or the drive was stopped from outside
+        NoCar,      ///< there is no car to drive on this object, or it went away
+        NoControl,  ///< the car does not take control (`canControl` clear), or it was taken away on the way
     };
 
     float cruiseSpeed = 6.0f;           ///< metres per second on the way
@@ -60,12 +64,14 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class Mode { Approach, Retreat, Stopping };
+    // Held: control was taken away; the car's inputs are given back and the drive ends once it is at rest.
+    enum class Mode { Approach, Retreat, Stopping, Held };
 
     void Drive(CarController& car, float dt);
     void Approach(CarController& car, float lx, float lz, float d);
     bool Reachable(const CarController& car, float lx, float lz, float share) const;
     void Release();
+    void LetGo(CarController& car);
     void SetPedals(CarController& car, int wantDirection, float wantSpeed);
 
     engine::Vector3 target_;

@@ -178,8 +178,9 @@ void CarController::FixedUpdate() {
     if (changingGear && engine::Time::time - shiftStartedAt_ > gearShiftingDelay + kStuckShiftSeconds)
         changingGear = false;
 
-    if (scripted_) {
-        // The script's pedal is the on-screen one: after a gear choice it drives in the chosen gear.
+    if (scripted_ && canControl) {
+        // The script's pedal is the on-screen one: after a gear choice it drives in the chosen gear. A car
+        // taken from the player reads the controls no more, the script's among them.
         ApplyPedals(std::max(scriptedThrottle_, 0.0f), std::max(-scriptedThrottle_, 0.0f),
                     !semiAutomaticGear);
         steerInput = scriptedSteer_;

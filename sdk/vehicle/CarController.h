@@ -107,7 +107,7 @@ public:
 
     /// Drives as the play script does: the on-screen pedals as one signed pedal (-1..1; negative brakes, and
     /// in the automatic mode at a standstill engages reverse and drives backwards) and a steering input,
-    /// until cleared.
+    /// until cleared. Like the on-screen pedals they move the car only while it takes control (`canControl`).
     void SetScriptedInput(float throttle, float steer);
     /// Gives the car back to its usual inputs (with no pedal held).
     void ClearScriptedInput();

@@ -96,6 +96,42 @@ TEST(Autopilot, AWallInTheWayEndsTheDriveAsBlocked) {
     EXPECT_LT(drive.restSpeed, 0.05f);
 }
 
+TEST(Autopilot, ACarHeldBackWithoutACollisionEndsTheDriveAsStalled) {
+    CarWorld world;
+    world.Settle();
+    world.body->drag = 100.0f;  // as a won parking level holds its car
+    const Drive drive = DriveTo(world, Ahead(20.0f, 0.0f));
+    EXPECT_EQ(drive.outcome, Autopilot::Outcome::Stalled);
+    EXPECT_STREQ(Autopilot::Describe(drive.outcome), "stalled: it barely moved however it was driven");
+}
+
+TEST(Autopilot, ACarThatTakesNoControlIsNotDriven) {
+    // Taken from the player before the drive: nothing moves.
+    CarWorld still;
+    still.Settle();
+    still.car->canControl = false;
+    const Vector3 start = still.position();
+    const Drive none = DriveTo(still, Ahead(20.0f, 0.0f));
+    EXPECT_EQ(none.outcome, Autopilot::Outcome::NoControl);
+    EXPECT_LT(Vector3::Distance(none.rest, start), 0.01f);
+    EXPECT_FALSE(still.car->externalInput);
+
+    // Taken on the way: the car is let go at once and its own brakes stop it short of the point.
+    CarWorld moving;
+    moving.Settle();
+    auto* autopilot = moving.carObject->AddComponent<Autopilot>();
+    autopilot->Begin(Ahead(60.0f, 0.0f));
+    moving.RunSeconds(4.0f);
+    const float at = moving.position().z;
+    ASSERT_GT(moving.velocity(), 2.0f);
+    moving.car->canControl = false;
+    for (int frame = 0; frame < 600 && !autopilot->finished(); ++frame) moving.Frame();
+    EXPECT_EQ(autopilot->outcome(), Autopilot::Outcome::NoControl);
+    EXPECT_FALSE(moving.car->externalInput);
+    EXPECT_LT(moving.velocity(), 0.05f);
+    EXPECT_LT(moving.position().z, at + 10.0f);
+}
+
 TEST(Autopilot, OutOfTimeItStopsWhereItIs) {
     CarWorld world;
     world.Settle();

@@ -206,17 +206,22 @@ TEST(CarController, NothingDrivesInNeutralOrWithTheEngineOff) {
     EXPECT_TRUE(world.car->engineRunning);
 }
 
-TEST(CarController, ACarTakenFromThePlayerIgnoresTheKeysAndHolds) {
-    CarWorld world;
-    world.Settle();
-    world.car->canControl = false;
-    engine::Input::SetAxis("Vertical", 1.0f);
-    world.RunSeconds(2.0f);
-    EXPECT_LT(world.velocity(), 0.05f);
-    EXPECT_FLOAT_EQ(world.car->handbrakeInput, 1.0f);
-    world.car->canControl = true;
-    world.RunSeconds(1.0f);
-    EXPECT_GT(world.car->ForwardSpeed(), 2.0f);
+TEST(CarController, ACarTakenFromThePlayerIgnoresTheKeysAndTheScriptsPedalAndHolds) {
+    for (const bool scripted : {false, true}) {
+        CarWorld world;
+        world.Settle();
+        world.car->canControl = false;
+        if (scripted)
+            world.car->SetScriptedInput(1.0f, 0.0f);
+        else
+            engine::Input::SetAxis("Vertical", 1.0f);
+        world.RunSeconds(2.0f);
+        EXPECT_LT(world.velocity(), 0.05f) << scripted;
+        EXPECT_FLOAT_EQ(world.car->handbrakeInput, 1.0f) << scripted;
+        world.car->canControl = true;
+        world.RunSeconds(1.0f);
+        EXPECT_GT(world.car->ForwardSpeed(), 2.0f) << scripted;
+    }
 }
 
 TEST(CarController, FindsItsWheelsByTheirPlace) {
