@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Clock.h"
 #include "engine/Statics.h"
-#include "engine/TimeSpan.h"
+#include "engine/time/Clock.h"
+#include "engine/time/TimeSpan.h"
 
 namespace app {
 
