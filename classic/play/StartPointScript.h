@@ -80,7 +80,8 @@ public:
     void SkipLevel();
     /// Continues: lives refilled, 30 s more on a timed level, back to driving. A won run takes none.
     void ResetGame();
-    /// 30 s more on a timed level (none without a limit); from the lose screen it returns to driving.
+    /// 30 s more on a timed level (none without a limit), counted from now once the limit has run out; from
+    /// the lose screen it returns to driving.
     void GiveExtraTime();
     /// Shows the lose screen with the run's reason and gain.
     void afterFail();

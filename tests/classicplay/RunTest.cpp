@@ -146,6 +146,19 @@ TEST(ClassicRun, ExtraTimeFromTheLoseScreenReturnsATimedOutRunToDriving) {
     EXPECT_TRUE(f.run->failed);
 }
 
+TEST(ClassicRun, AContinueAfterTheLimitRanOutGivesThirtySecondsFromTheContinue) {
+    RunFixture f({.time = 5.0f});
+    f.world.RunSeconds(15.0f);  // ten seconds on the lose screen, as a video takes
+    ASSERT_TRUE(f.run->failed);
+    f.run->ResetGame();
+    EXPECT_NEAR(f.run->endingTime - engine::Time::time, 30.0f, 0.001f);
+    EXPECT_NEAR(f.run->getRemainingTime(), 30.0f, 0.001f);
+    f.world.RunSeconds(29.5f);
+    EXPECT_FALSE(f.run->failed);
+    f.world.RunSeconds(1.0f);
+    EXPECT_TRUE(f.run->failed);
+}
+
 TEST(ClassicRun, StopsOutOfTurnAreIgnoredAndTheLastStopWinsOnce) {
     RunFixture f({.stops = 3, .level = "1"});
     f.world.RunSeconds(1.5f);

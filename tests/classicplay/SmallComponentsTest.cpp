@@ -69,16 +69,30 @@ TEST(ClassicIndicators, TheCountdownShowsMinutesAndPaddedSeconds) {
     EXPECT_EQ(classic::TimeIndicator::Format(1e20f), "35791394:07");  // held within the int range
 }
 
-TEST(ClassicIndicators, TheCountdownTicksEverySecondAndHidesItselfForGood) {
+TEST(ClassicIndicators, TheCountdownHidesWhenTimeIsOutAndRunsAgainFromTheLimitAContinueGives) {
     RunFixture f({.time = 3.0f});
     auto* clock = f.world.Make<classic::TimeIndicator>("TimeIndicator");
     clock->text = clock->gameObject()->AddComponent<engine::Text>();
     f.world.RunSeconds(1.05f);
     EXPECT_EQ(clock->text->text, "0:01");
     f.world.RunSeconds(2.5f);
+    ASSERT_TRUE(f.run->failed);
     EXPECT_FALSE(clock->gameObject()->activeSelf());
-    f.run->ResetGame();  // a continue adds time, but the indicator stays off
-    f.world.RunSeconds(2.0f);
+    f.world.RunSeconds(4.0f);
+    f.run->ResetGame();  // 30 s more, counted from the continue
+    f.world.RunSeconds(1.0f);
+    EXPECT_TRUE(clock->gameObject()->activeSelf());
+    EXPECT_EQ(clock->text->text, "0:29");
+    f.world.RunSeconds(10.0f);
+    EXPECT_EQ(clock->text->text, "0:19");
+    f.world.RunSeconds(20.0f);
+    EXPECT_TRUE(f.run->failed);
+    EXPECT_FALSE(clock->gameObject()->activeSelf());
+    // A won level counts no more.
+    f.run->ResetGame();
+    f.world.RunSeconds(1.0f);
+    f.run->Win();
+    f.world.RunSeconds(31.0f);
     EXPECT_FALSE(clock->gameObject()->activeSelf());
     EXPECT_FALSE(clock->IsInvoking("timer"));
 }
