@@ -96,6 +96,8 @@ public:
     bool TakesContinue() const { return !won; }
     /// True once after a win: the double reward may pay.
     bool TakeDoubleReward();
+    /// True once the double reward of this win was paid.
+    bool doubled() const { return doubled_; }
     /// The vehicle's car controller, or null.
     sdk::CarController* controller() const;
     /// The vehicle's beeper, or null.

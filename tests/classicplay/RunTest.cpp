@@ -10,6 +10,7 @@
 #include "classic/play/LevelSkipper.h"
 #include "classic/play/LifeScript.h"
 #include "classic/play/RewardCallback.h"
+#include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "tests/classicplay/RunFixture.h"
@@ -266,14 +267,19 @@ TEST(ClassicRun, TheDoubleRewardPaysOnceAndOnlyAfterAWin) {
     f.world.RunSeconds(1.5f);
     hook->ApplyReward("2x");
     EXPECT_EQ(f.db().Gold, 2000);
+    EXPECT_TRUE(f.world.Logged("ApplyReward: no won level to double."));
     f.Reach(0);
     hook->ApplyReward("3x");
     EXPECT_EQ(f.db().Gold, 3000);
     hook->ApplyReward("2x");
     EXPECT_EQ(hook->Reward->text, "2000");
     EXPECT_EQ(f.db().Gold, 4000);
+    engine::Debug::ClearCapture();
     hook->ApplyReward("2x");
     EXPECT_EQ(f.db().Gold, 4000);
+    // The second press says what happened: the level was won, and its reward already doubled.
+    EXPECT_TRUE(f.world.Logged("ApplyReward: the reward of this level was already doubled."));
+    EXPECT_FALSE(f.world.Logged("no won level"));
 }
 
 TEST(ClassicRun, TheDoubleRewardClampsTheStoredGold) {
