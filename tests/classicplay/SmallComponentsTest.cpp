@@ -31,6 +31,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Scrollbar.h"
@@ -193,6 +194,25 @@ TEST(ClassicIndicators, ShowOneTimeShowsOnlyTheFirstToStartForAnId) {
     EXPECT_TRUE(first.activeSelf());
     EXPECT_FALSE(second.activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("1Time_Class_hint", 0), 1);
+}
+
+TEST(ClassicIndicators, ShowOneTimeCountsAsShownOnlyOnceItsCanvasIsUp) {
+    TestWorld world;
+    GameObject& root = world.Create("MenuCanvas");
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->SetEnabled(false);  // behind the first-run screen
+    GameObject& notice = world.Create("Notice", &root);
+    notice.AddComponent<classic::ShowOneTime>()->UniqueId = "gift";
+    GameObject& twin = world.Create("Twin", &root);
+    twin.AddComponent<classic::ShowOneTime>()->UniqueId = "gift";
+    world.RunSeconds(1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("1Time_Class_gift", 0), 0);
+    EXPECT_TRUE(notice.activeSelf());
+    canvas->SetEnabled(true);
+    world.Frame();
+    EXPECT_EQ(PlayerPrefs::GetInt("1Time_Class_gift", 0), 1);
+    EXPECT_TRUE(notice.activeSelf());
+    EXPECT_FALSE(twin.activeSelf());  // one of an id is ever shown
 }
 
 TEST(ClassicIndicators, TheWarningGiftSharesTheVoteFlag) {
