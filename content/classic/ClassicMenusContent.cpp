@@ -21,6 +21,7 @@
 #include "classic/play/PanelController.h"
 #include "classic/play/PearlIndicator.h"
 #include "classic/play/ShowOneTime.h"
+#include "classic/play/Slider_variation.h"
 #include "classic/play/WarningGift.h"
 #include "content/classic/ClassicGarageContent.h"
 #include "content/classic/ClassicMenuScene.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
 namespace content {
@@ -251,6 +253,13 @@ LevelMenuParts WireLevelMenu(GameObject& canvas, const ClassicLevelGrid& grid, c
         Control(menu, tabs[i].first, captions[i], levels, tabs[i].second, {x, 470.0f}, {}, {260.0f, 80.0f});
         x += 300.0f;
     }
+    // The bar under the grid: where the level played last lies in the first 50.
+    GameObject& progress = scene.CreateObject("LevelScrollbar", &menu);
+    ui::Place(progress, kCentre, {0.0f, -360.0f}, {1200.0f, 30.0f});
+    auto* bar = progress.AddComponent<engine::Scrollbar>();
+    bar->interactable = false;
+    progress.AddComponent<classic::Slider_variation>()->StarterSlider = bar;
+
     LevelMenuParts parts;
     parts.controller = levels;
     parts.back = &Control(menu, "Back", "Back", &gold, "ShowVideoAds", kBackAt, {}, kBackSize);
