@@ -35,6 +35,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -115,7 +116,7 @@ LevelPlan PlanOf(int index) {
     float heading = 0.0f;
     for (int k = 0; k < count; ++k) {
         const float nextX = shape[static_cast<std::size_t>(k)];
-        const float chord = std::atan2(nextX - x, kLeg) * 57.2957795f;
+        const float chord = std::atan2(nextX - x, kLeg) * engine::Mathf::Rad2Deg;
         // A car steered onto the next point arrives turned a little past the straight line to it.
         heading = chord + 0.5f * (chord - heading);
         x = nextX;
