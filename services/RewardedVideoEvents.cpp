@@ -10,6 +10,7 @@ void RewardedVideoEvents::Methods(engine::MethodTable<RewardedVideoEvents>& m) {
 
 void RewardedVideoEvents::Show() {
     if (following()) return;
+    StopFollowing();  // a manager gone while its video was up
     AdsManager* manager = engine::FindObjectOfType<AdsManager>();
     if (!manager || !manager->IsShowBothRADsReady()) {
         engine::Debug::Log("No rewarded video is ready to show.");

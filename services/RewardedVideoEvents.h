@@ -21,8 +21,8 @@ public:
 
     /// Asks the advertising manager for a video; a request whose video is still on screen is not repeated.
     void Show();
-    /// True from a shown request until its video closed or failed to show.
-    bool following() const { return subscription_ != 0; }
+    /// True from a shown request until its video closed or failed to show (or its manager is gone).
+    bool following() const { return subscription_ != 0 && manager_; }
 
 protected:
     void OnDestroy() override;

@@ -136,4 +136,17 @@ TEST_F(RewardedVideoEventsTest, AnOfferGoneWhileItsVideoPlaysHearsNothingAndLeav
     EXPECT_FALSE(manager->RewardWindow->activeSelf());
 }
 
+TEST_F(RewardedVideoEventsTest, AManagerGoneWhileItsVideoPlaysLeavesTheOfferFreeToAskAgain) {
+    StartUp();
+    RewardedVideoEvents& video = Offer();
+    video.Show();
+    ASSERT_TRUE(video.following());
+    engine::Object::Destroy(manager->gameObject());
+    world.RunSeconds(8.0f);
+    EXPECT_FALSE(video.following());
+    taker->heard.clear();
+    video.Show();
+    EXPECT_EQ(taker->heard, (Heard{"failed"}));
+}
+
 }  // namespace
