@@ -7,6 +7,7 @@
 
 #include "common/OwnedAction.h"
 #include "common/ReadyConditions.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
@@ -77,6 +78,11 @@ public:
     /// Extra conditions other parts of the game add for their interstitials; the manager never evaluates
     /// them.
     static ReadyConditions ExtraInterstitialReadyConditions;
+    /// What a rewarded video (either format) did on screen.
+    enum class VideoNotice { Opened, Impression, Clicked, Closed, FailedToShow };
+    /// Raised on the main thread at each notice of a rewarded video, for scene components that follow the
+    /// video they asked for.
+    engine::Event<VideoNotice> OnRewardedVideoNotice;
 
     // Banners and the medium rectangle.
     void LoadBannnerRightCondition();                      ///< R I C: replaces and loads the top banner

@@ -147,25 +147,30 @@ void AdsManager::OnRewardedLoaded(const std::string& unit, std::shared_ptr<sdk::
     });
     ad->OnAdImpressionRecorded += Handover::ToMainThread<>(this, [](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded ad recorded an impression.");
+        m.OnRewardedVideoNotice.Invoke(VideoNotice::Impression);
     });
     ad->OnAdFullScreenContentOpened += Handover::ToMainThread<>(this, [](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded ad full screen content opened.");
+        m.OnRewardedVideoNotice.Invoke(VideoNotice::Opened);
     });
     ad->OnAdClicked += Handover::ToMainThread<>(this, [](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded ad was clicked.");
         m.TrackAdClick(m.ADMOB_IDS.LowRADAdID, "REWARDED");
+        m.OnRewardedVideoNotice.Invoke(VideoNotice::Clicked);
     });
     ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [self](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded ad full screen content closed.");
         m.FreeIfRetired(self);
         m.ArmTimer();
         m.LoadRewardVideoCondition();
+        m.OnRewardedVideoNotice.Invoke(VideoNotice::Closed);
     });
     ad->OnAdFullScreenContentFailed +=
         Handover::ToMainThread<sdk::AdError>(this, [](AdsManager& m, const sdk::AdError& failure) {
             m.ArmTimer();
             Debug::LogError("Rewarded ad failed to open full screen content with error : " +
                             failure.ToString());
+            m.OnRewardedVideoNotice.Invoke(VideoNotice::FailedToShow);
         });
 }
 
@@ -188,25 +193,30 @@ void AdsManager::OnRewardedInterstitialLoaded(const std::string& unit,
     });
     ad->OnAdImpressionRecorded += Handover::ToMainThread<>(this, [](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad recorded an impression.");
+        m.OnRewardedVideoNotice.Invoke(VideoNotice::Impression);
     });
     ad->OnAdFullScreenContentOpened += Handover::ToMainThread<>(this, [](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad full screen content opened.");
+        m.OnRewardedVideoNotice.Invoke(VideoNotice::Opened);
     });
     ad->OnAdClicked += Handover::ToMainThread<>(this, [](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad was clicked.");
         m.TrackAdClick(m.ADMOB_IDS.LowIRADAdID, "REWARDED_INTERSTITIAL");
+        m.OnRewardedVideoNotice.Invoke(VideoNotice::Clicked);
     });
     ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [self](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad full screen content closed.");
         m.FreeIfRetired(self);
         m.ArmTimer();
         m.LoadRewardedIADcondition();
+        m.OnRewardedVideoNotice.Invoke(VideoNotice::Closed);
     });
     ad->OnAdFullScreenContentFailed +=
         Handover::ToMainThread<sdk::AdError>(this, [](AdsManager& m, const sdk::AdError& failure) {
             m.ArmTimer();
             Debug::LogError("Rewarded interstitial ad failed to open full screen content with error : " +
                             failure.ToString());
+            m.OnRewardedVideoNotice.Invoke(VideoNotice::FailedToShow);
         });
 }
 

@@ -16,6 +16,10 @@ void RewardCallback::ApplyReward(std::string reward) {
     if (reward != "2x") return;
     // Paid once, and only for a level that was won: a second press or a failed run gets nothing.
     StartPointScript* run = StartPointScript::activeScript.get();
+    if (run && run->won && run->doubled()) {
+        engine::Debug::LogWarning("ApplyReward: the reward of this level was already doubled.");
+        return;
+    }
     if (!run || !run->TakeDoubleReward()) {
         engine::Debug::LogWarning("ApplyReward: no won level to double.");
         return;

@@ -1,5 +1,6 @@
 #include "classic/play/StartPointScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "classic/data/Database.h"
@@ -228,7 +229,9 @@ void StartPointScript::GiveExtraTime() {
     }
     // Without a limit there is nothing to extend: a "TimeOut" now would fail the level 30 s later.
     if (time == 0.0f) return;
-    endingTime += kExtraSeconds;
+    // The 30 s count from the limit, or from now when it has run out: the time spent on the lose screen
+    // and watching a video is not taken from them.
+    endingTime = std::max(endingTime, engine::Time::time) + kExtraSeconds;
     Invoke("TimeOut", kExtraSeconds);
 }
 

@@ -80,7 +80,8 @@ public:
     void SkipLevel();
     /// Continues: lives refilled, 30 s more on a timed level, back to driving. A won run takes none.
     void ResetGame();
-    /// 30 s more on a timed level (none without a limit); from the lose screen it returns to driving.
+    /// 30 s more on a timed level (none without a limit), counted from now once the limit has run out; from
+    /// the lose screen it returns to driving.
     void GiveExtraTime();
     /// Shows the lose screen with the run's reason and gain.
     void afterFail();
@@ -95,6 +96,8 @@ public:
     bool TakesContinue() const { return !won; }
     /// True once after a win: the double reward may pay.
     bool TakeDoubleReward();
+    /// True once the double reward of this win was paid.
+    bool doubled() const { return doubled_; }
     /// The vehicle's car controller, or null.
     sdk::CarController* controller() const;
     /// The vehicle's beeper, or null.

@@ -37,11 +37,15 @@ void TimeIndicator::timer() {
         return;
     }
     const float remaining = run->endingTime - engine::Time::time;
-    if (!(remaining > 0.0f)) {
+    if (remaining > 0.0f) {
+        gameObject()->SetActive(true);
+        SetText(text.get(), Format(remaining));
+    } else {
         gameObject()->SetActive(false);
-        return;
+        // Without a limit, or once the level is won, there is nothing more to count. A run out of time may
+        // yet be continued with more: the hidden countdown keeps watching and comes back when time is given.
+        if (run->endingTime == 0.0f || run->won) return;
     }
-    SetText(text.get(), Format(remaining));
     Invoke("timer", 1.0f);
 }
 

@@ -13,15 +13,16 @@ namespace classic {
 
 class StartPointScript;
 
-/// The run's countdown: every second it shows the time left as m:ss, and hides itself once none is left
-/// (at once on a level without a limit).
+/// The run's countdown: every second it shows the time left as m:ss. It hides itself while none is left and
+/// shows again when a continue gives more; on a level without a limit it hides at its first tick for good.
 class TimeIndicator : public engine::MonoBehaviour {
     ENGINE_METHODS(TimeIndicator)
 public:
     engine::Ref<engine::Text> text;    ///< the countdown
     engine::Ref<StartPointScript> sp;  ///< the run; found in the scene when unset
 
-    /// One tick ("timer"): shows the time left and schedules the next tick, or hides the indicator.
+    /// One tick ("timer"): shows the time left, or hides the indicator while there is none, and schedules the
+    /// next tick (none on a level without a limit).
     void timer();
     /// "m:ss" of whole seconds left (minutes without a leading zero).
     static std::string Format(float remaining);

@@ -8,9 +8,11 @@
 #include "classic/data/GameConfigs.h"
 #include "classic/data/Marketing.h"
 #include "classic/data/MaterialLoader.h"
+#include "classic/play/IfCarIs.h"
 #include "classic/play/SensorConnectorForDrivo.h"
 #include "classic/play/SensorScript.h"
 #include "content/UiLayout.h"
+#include "content/classic/ClassicUi.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
@@ -21,6 +23,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -37,6 +40,25 @@ namespace {
 
 using classic::GameConfigs;
 using engine::GameObject;
+using engine::Vector2;
+namespace ui = classic_ui;
+
+// The garage's screen, in pixels from its centre: the arrows at the sides, a row of controls along the
+// bottom, the swatches above it, the price (or the not-for-sale note) under the vehicle, the not-enough-money
+// notice over it, the balance at the top right and the statistic bars below it.
+const Vector2 kCentre{0.5f, 0.5f};
+const Vector2 kArrowSize{150.0f, 150.0f};
+constexpr float kArrowX = 780.0f;
+constexpr float kRowY = -440.0f;
+constexpr float kRowPitch = 270.0f;
+const Vector2 kRowButton{240.0f, 90.0f};
+const Vector2 kNoteAt{0.0f, -320.0f};
+const Vector2 kNoteSize{420.0f, 60.0f};
+const Vector2 kSwatchSize{110.0f, 110.0f};
+constexpr float kSwatchPitch = 150.0f;
+constexpr float kBarsX = 640.0f;
+constexpr float kFirstBarY = 260.0f;
+constexpr float kBarPitch = 60.0f;
 
 // How each vehicle rates on the garage's three bars (0..1), in catalogue order.
 struct Statistics {
@@ -77,13 +99,14 @@ engine::Text& Label(GameObject& parent, const std::string& name, const std::stri
     return *label;
 }
 
+// A control of the garage, centred `offset` pixels from its parent's centre.
 engine::Button& ButtonOn(GameObject& parent, const std::string& name, classic::Marketing& garage,
-                         const std::string& method, engine::Arg arg = {}) {
+                         const std::string& method, Vector2 offset, Vector2 size, engine::Arg arg = {}) {
     GameObject& object = Child(parent, name);
     object.AddComponent<engine::Image>();
     auto* button = object.AddComponent<engine::Button>();
     button->onClick.Bind(&garage, method, std::move(arg));
-    ui_layout::PlaceButton(object);
+    ui::Place(object, kCentre, offset, size);
     return *button;
 }
 
@@ -167,8 +190,9 @@ void BuildVehicle(GameObject& root, const std::string& id, const Build& build) {
     BuildSensor(root, *car, build);
 }
 
-engine::Transform& Bars(GameObject& parent, const std::string& name, float Statistics::*value) {
+engine::Transform& Bars(GameObject& parent, const std::string& name, float Statistics::*value, float y) {
     GameObject& bars = Child(parent, name);
+    ui::Place(bars, kCentre, {kBarsX, y}, {360.0f, 30.0f});
     for (std::size_t i = 0; i < GameConfigs::Busses.size(); ++i) {
         auto* bar = Child(bars, GameConfigs::Busses[i]).AddComponent<engine::Image>();
         bar->raycastTarget = false;
@@ -179,18 +203,26 @@ engine::Transform& Bars(GameObject& parent, const std::string& name, float Stati
     return *bars.transform();
 }
 
+// The swatch at position i of a row.
+Vector2 SwatchAt(int i) {
+    return {-2.0f * kSwatchPitch + kSwatchPitch * static_cast<float>(i), 0.0f};
+}
+
 GameObject& MaterialChoices(GameObject& parent, classic::Marketing& garage) {
     GameObject& panel = Child(parent, "MaterialPanel");
+    ui::Place(panel, kCentre, {0.0f, -200.0f}, {900.0f, 110.0f});
     for (const std::string& id : GameConfigs::Busses) {
         GameObject& vehicle = Child(panel, id);
         GameObject& colors = Child(vehicle, "colors");
         for (int i = 0; i < static_cast<int>(kPaints.size()); ++i) {
-            engine::Button& swatch = ButtonOn(colors, "Color" + std::to_string(i), garage, "SelectColor", i);
+            engine::Button& swatch = ButtonOn(colors, "Color" + std::to_string(i), garage, "SelectColor",
+                                              SwatchAt(i), kSwatchSize, i);
             swatch.GetComponent<engine::Image>()->color = kPaints[static_cast<std::size_t>(i)];
         }
         GameObject& textures = Child(vehicle, "textures");
         for (int i = 0; i < kTextureCount; ++i)
-            ButtonOn(textures, "Texture" + std::to_string(i), garage, "SelectTexture", i);
+            ButtonOn(textures, "Texture" + std::to_string(i), garage, "SelectTexture", SwatchAt(i),
+                     kSwatchSize, i);
     }
     panel.SetActive(false);
     return panel;
@@ -209,6 +241,7 @@ void RegisterClassicGarageContent() {
 
 classic::Marketing& BuildClassicGarage(GameObject& parent) {
     GameObject& panel = Child(parent, "Garage");
+    ui::Stretch(panel);
     // Wired while hidden, so that the garage's first enable already sees its arrows.
     panel.SetActive(false);
     auto& garage = *panel.AddComponent<classic::Marketing>();
@@ -222,13 +255,19 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     floor.transform()->SetLocalPosition({0.0f, -0.25f, 0.0f});
     floor.AddComponent<engine::BoxCollider>(engine::Vector3{8.0f, 0.5f, 8.0f});
 
-    garage.previous = ButtonOn(panel, "Previous", garage, "BackBus").gameObject();
-    garage.next = ButtonOn(panel, "Next", garage, "NextBus").gameObject();
-    garage.SelectButton = ButtonOn(panel, "Select", garage, "Select").gameObject();
-    garage.BuyButton = ButtonOn(panel, "Buy", garage, "Buy").gameObject();
-    ButtonOn(panel, "Back", garage, "Back");
-    engine::Button& changeColor = ButtonOn(panel, "ChangeColor", garage, "ShowColors");
-    engine::Button& changeTexture = ButtonOn(panel, "ChangeTexture", garage, "ShowTextures");
+    garage.previous =
+        ButtonOn(panel, "Previous", garage, "BackBus", {-kArrowX, 0.0f}, kArrowSize).gameObject();
+    garage.next = ButtonOn(panel, "Next", garage, "NextBus", {kArrowX, 0.0f}, kArrowSize).gameObject();
+    // The row, left to right: paint, texture, select, buy, and the reset to the stored selection.
+    const auto inRow = [](int position) {
+        return Vector2{kRowPitch * static_cast<float>(position - 2), kRowY};
+    };
+    garage.SelectButton = ButtonOn(panel, "Select", garage, "Select", inRow(2), kRowButton).gameObject();
+    garage.BuyButton = ButtonOn(panel, "Buy", garage, "Buy", inRow(3), kRowButton).gameObject();
+    engine::Button& reset = ButtonOn(panel, "Back", garage, "Back", inRow(4), kRowButton);
+    engine::Button& changeColor = ButtonOn(panel, "ChangeColor", garage, "ShowColors", inRow(0), kRowButton);
+    engine::Button& changeTexture =
+        ButtonOn(panel, "ChangeTexture", garage, "ShowTextures", inRow(1), kRowButton);
     garage.ChangeColor = changeColor.gameObject();
     garage.ChangeTexture = changeTexture.gameObject();
     // Opening one kind of material keeps the way to the other open.
@@ -236,25 +275,31 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     ShowAfterClick(changeTexture, {garage.ChangeColor});
 
     GameObject& special = *Label(panel, "SpecialCarText", "Not for sale").gameObject();
+    ui::Place(special, kCentre, kNoteAt, kNoteSize);
     special.SetActive(false);
     garage.SpecialCarText = &special;
 
     GameObject& priceBox = Child(panel, "PriceBox");
+    ui::Place(priceBox, kCentre, kNoteAt, kNoteSize);
     garage.PriceText = &Label(priceBox, "Price", "");
     garage.GoldIcon = Child(priceBox, "GoldIcon").AddComponent<engine::Image>()->gameObject();
     garage.PearlIcon = Child(priceBox, "PearlIcon").AddComponent<engine::Image>()->gameObject();
-    ui_layout::Decorative(*garage.GoldIcon);
-    ui_layout::Decorative(*garage.PearlIcon);
+    for (GameObject* icon : {garage.GoldIcon, garage.PearlIcon}) {
+        ui_layout::Decorative(*icon);
+        ui::Place(*icon, kCentre, {-180.0f, 0.0f}, {50.0f, 50.0f});
+    }
     garage.PearlIcon->SetActive(false);
 
+    // A notice over the vehicle. It lets taps through to the garage's controls; the arrows step on and take
+    // it away with the vehicle.
     GameObject& noMoney = Child(panel, "NoMoney");
-    // A notice over the garage: it takes the taps until it is dismissed.
-    noMoney.AddComponent<engine::Image>()->raycastTarget = true;
+    ui::Place(noMoney, kCentre, {0.0f, 330.0f}, {600.0f, 80.0f});
+    noMoney.AddComponent<engine::Image>()->raycastTarget = false;
     Label(noMoney, "Message", "Not enough money");
     GameObject& ok = Child(noMoney, "OkButton");
     ok.AddComponent<engine::Image>();
     engine::Button& dismiss = *ok.AddComponent<engine::Button>();
-    ui_layout::PlaceButton(ok);
+    ui::Place(ok, kCentre, {-25.0f, -2.5f}, {42.0f, 3.0f});
     dismiss.onClick.AddListener([notice = engine::Ref<GameObject>(&noMoney)] {
         if (notice) notice->SetActive(false);
     });
@@ -262,15 +307,32 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     garage.nomoney = &noMoney;
 
     garage.GoldText = &Label(panel, "Gold", "");
-    garage.speedBars = &Bars(panel, "SpeedBars", &Statistics::speed);
-    garage.accBars = &Bars(panel, "AccBars", &Statistics::acceleration);
-    garage.controlBars = &Bars(panel, "ControlBars", &Statistics::control);
+    ui::Place(*garage.GoldText->gameObject(), kCentre, {760.0f, 470.0f}, {300.0f, 60.0f});
+    garage.speedBars = &Bars(panel, "SpeedBars", &Statistics::speed, kFirstBarY);
+    garage.accBars = &Bars(panel, "AccBars", &Statistics::acceleration, kFirstBarY - kBarPitch);
+    garage.controlBars = &Bars(panel, "ControlBars", &Statistics::control, kFirstBarY - 2.0f * kBarPitch);
     garage.MaterialPanel = &MaterialChoices(panel, garage);
     // A preview hides both controls while its price is up; the choices bring them back beside it.
     for (engine::Button* choice : garage.MaterialPanel->GetComponentsInChildren<engine::Button>(true))
         ShowAfterClick(*choice, {garage.ChangeColor, garage.ChangeTexture});
 
     panel.SetActive(true);
+
+    // The captions come after the rest of the panel, as the localisation meets the texts in the order they
+    // were made.
+    const std::pair<GameObject*, const char*> captions[] = {
+        {garage.previous, "<"},          {garage.next, ">"},
+        {garage.ChangeColor, "Paint"},   {garage.ChangeTexture, "Texture"},
+        {garage.SelectButton, "Select"}, {garage.BuyButton, "Buy"},
+        {reset.gameObject(), "Reset"}};
+    for (const auto& [button, caption] : captions) Label(*button, "Text", caption);
+
+    // A note over the vehicle every new player starts with.
+    GameObject& badge = Child(panel, "FirstCarBadge");
+    auto* ifCar = badge.AddComponent<classic::IfCarIs>();
+    ifCar->marketing = &garage;
+    ifCar->car = GameConfigs::Busses.front();
+    ui::Caption(badge, "Note", "Your first car", kCentre, {0.0f, 400.0f}, {500.0f, 60.0f});
     return garage;
 }
 

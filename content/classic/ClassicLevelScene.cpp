@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classic/data/GameConfigs.h"
+#include "classic/play/ApplicationKit.h"
 #include "classic/play/BusStopAreaScript.h"
 #include "classic/play/BusStopScript.h"
 #include "classic/play/IfLevelIs.h"
@@ -19,15 +20,22 @@
 #include "classic/play/LoseReason.h"
 #include "classic/play/OnCollideLostGame.h"
 #include "classic/play/RewardCallback.h"
+#include "classic/play/RewardedForRealParking.h"
+#include "classic/play/RewardedForSkipLevel.h"
+#include "classic/play/ShowChance.h"
 #include "classic/play/StartPointScript.h"
 #include "classic/play/TimeIndicator.h"
+#include "content/classic/ClassicMenusContent.h"
 #include "content/classic/ClassicUi.h"
+#include "content/frontend/PanelSwitch.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -40,6 +48,7 @@
 #include "sdk/vehicle/ControllerButton.h"
 #include "sdk/vehicle/GearButton.h"
 #include "sdk/vehicle/VehicleCamera.h"
+#include "services/RewardedVideoEvents.h"
 
 namespace content {
 
@@ -61,6 +70,12 @@ constexpr std::array<std::array<float, 4>, 4> kShapes = {{
 }};
 constexpr float kRoadWall = 12.0f;    // the walls along the road, this far to each side
 constexpr float kSquareWall = 25.0f;  // a free map's: room to turn round between its stops
+
+// The result screens' video offers: each shows on this share of the screen's openings.
+constexpr float kVideoOfferChance = 75.0f;
+// What the win screen's video pays, before the store's gold and pearl rates.
+constexpr int kVideoRewardGold = 500;
+constexpr int kVideoRewardPearls = 2;
 
 struct StopPlan {
     Vector3 position;
@@ -101,7 +116,7 @@ LevelPlan PlanOf(int index) {
     float heading = 0.0f;
     for (int k = 0; k < count; ++k) {
         const float nextX = shape[static_cast<std::size_t>(k)];
-        const float chord = std::atan2(nextX - x, kLeg) * 57.2957795f;
+        const float chord = std::atan2(nextX - x, kLeg) * engine::Mathf::Rad2Deg;
         // A car steered onto the next point arrives turned a little past the straight line to it.
         heading = chord + 0.5f * (chord - heading);
         x = nextX;
@@ -287,6 +302,31 @@ void BuildHud(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared
                 {900.0f, 80.0f});
 }
 
+// A video offer under a chance holder: a button asking for a rewarded video, with the video's notices
+// bound to the reward hooks `Hooks` on the button ("e1" loaded, "e2" failed, "e3" opening, "e4" started,
+// "e5" rewarded, "e6" closed, "e7" leaving for the ad's page).
+template <class Hooks>
+Hooks& VideoOffer(GameObject& screen, const std::string& name, const std::string& caption, Vector2 offset) {
+    GameObject& chance = screen.scene()->CreateObject(name + "Chance", &screen);
+    ui::Stretch(chance);
+    chance.AddComponent<classic::ShowChance>()->chancePercent = kVideoOfferChance;
+    engine::Button& button = ui::Tap(chance, name, nullptr, "", {0.5f, 0.5f}, offset, {}, {560.0f, 90.0f});
+    button.transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->text = caption;
+    auto* video = button.gameObject()->AddComponent<RewardedVideoEvents>();
+    auto* hooks = button.gameObject()->AddComponent<Hooks>();
+    button.onClick.Bind(video, "Show");
+    const std::pair<engine::UIEvent RewardedVideoEvents::*, const char*> notices[] = {
+        {&RewardedVideoEvents::OnAdLoaded, "e1"},
+        {&RewardedVideoEvents::OnAdFailedToLoad, "e2"},
+        {&RewardedVideoEvents::OnAdOpening, "e3"},
+        {&RewardedVideoEvents::OnAdStarted, "e4"},
+        {&RewardedVideoEvents::OnAdRewarded, "e5"},
+        {&RewardedVideoEvents::OnAdClosed, "e6"},
+        {&RewardedVideoEvents::OnAdLeavingApplication, "e7"}};
+    for (const auto& [notice, hook] : notices) (video->*notice).Bind(hooks, hook);
+    return *hooks;
+}
+
 void BuildResults(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared) {
     GameObject& canvas = ui::Canvas(scene.CreateObject("ResultCanvas"), 10);
     shared.resultCanvas = &canvas;
@@ -303,6 +343,20 @@ void BuildResults(engine::Scene& scene, classic::LevelLoader& loader, Shared& sh
     auto* hook = twice.gameObject()->AddComponent<classic::RewardCallback>();
     hook->Reward = &ui::Caption(win, "DoubleRewardText", "", {0.5f, 0.5f}, {0.0f, 120.0f});
     loader.rewardCallback = hook;
+    // Gold and pearls for a video, once a win: the offer goes once it has paid. The level has no garage,
+    // so no garage gold text is refreshed.
+    auto& paid = VideoOffer<classic::RewardedForRealParking>(
+        win, "VideoReward",
+        "Watch a video: +" + std::to_string(kVideoRewardGold) + " gold, +" +
+            std::to_string(kVideoRewardPearls) + " pearls",
+        {0.0f, -110.0f});
+    paid.reward = kVideoRewardGold;
+    paid.rewardPearl = kVideoRewardPearls;
+    paid.GetComponent<RewardedVideoEvents>()->OnAdRewarded.Bind(
+        paid.gameObject()->AddComponent<PanelSwitch>(), "Hide");
+    auto* kit = win.AddComponent<classic::ApplicationKit>();
+    ui::Tap(win, "RateUs", kit, "OpenURL", {0.5f, 0.5f}, {600.0f, -250.0f},
+            std::string(kClassicAppDetailsAddress) + engine::Application::identifier);
 
     GameObject& lose = ui::Screen(canvas, "loseScreen", false);
     shared.loseScreen = &lose;
@@ -328,6 +382,9 @@ void BuildResults(engine::Scene& scene, classic::LevelLoader& loader, Shared& sh
     auto* skipper = skip.gameObject()->AddComponent<classic::LevelSkipper>();
     skipper->nomoney = &noPearls;
     skip.onClick.Bind(skipper, "Click");
+    // A continue for a video: lives refilled and, on a timed level, 30 s more, as the pearl continue gives.
+    VideoOffer<classic::RewardedForSkipLevel>(lose, "VideoContinue", "Continue: watch a video",
+                                              {0.0f, -130.0f});
     ui::Tap(lose, "Restart", &loader, "Restart", {0.5f, 0.5f}, {150.0f, -250.0f});
     ui::Tap(lose, "Menu", &loader, "GoToMainMenu", {0.5f, 0.5f}, {-150.0f, -250.0f});
     canvas.SetActive(false);
@@ -342,6 +399,10 @@ void BuildOverlay(engine::Scene& scene, classic::LevelLoader& loader) {
     ui::Caption(pause, "PauseTitle", "Paused", {0.5f, 0.5f}, {0.0f, 200.0f});
     ui::Tap(pause, "Resume", &loader, "Resume", {0.5f, 0.5f}, {0.0f, 40.0f});
     ui::Tap(pause, "Menu", &loader, "GoToMainMenu", {0.5f, 0.5f}, {0.0f, -120.0f});
+    auto* kit = pause.AddComponent<classic::ApplicationKit>();
+    ui::Tap(pause, "MoreGames", kit, "OpenURL", {0.5f, 0.5f}, {-200.0f, -230.0f},
+            std::string(kClassicPublisherAddress));
+    ui::Tap(pause, "Quit", kit, "ExitApplication", {0.5f, 0.5f}, {200.0f, -230.0f});
     pause.SetActive(false);
     loader.pausepanel = &pause;
 

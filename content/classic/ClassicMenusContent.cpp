@@ -8,7 +8,6 @@
 #include "classic/play/FirstLevel.h"
 #include "classic/play/FirstScreenController.h"
 #include "classic/play/FunMapSeller.h"
-#include "classic/play/IfCarIs.h"
 #include "classic/play/IfHasLevel.h"
 #include "classic/play/LevelEngine.h"
 #include "classic/play/LevelLock.h"
@@ -21,6 +20,7 @@
 #include "classic/play/PanelController.h"
 #include "classic/play/PearlIndicator.h"
 #include "classic/play/ShowOneTime.h"
+#include "classic/play/Slider_variation.h"
 #include "classic/play/WarningGift.h"
 #include "content/classic/ClassicGarageContent.h"
 #include "content/classic/ClassicMenuScene.h"
@@ -34,6 +34,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
 namespace content {
@@ -108,81 +109,6 @@ classic::Menu& BuildMainCamera(engine::Scene& scene) {
     return *camera.AddComponent<classic::Menu>();
 }
 
-// The garage as subsystem 7 builds it is placed for the menu's screen: its controls in rows along the
-// bottom and the sides, its texts and pictures letting taps through to whatever control lies under them.
-void LayOutGarage(classic::Marketing& garage) {
-    GameObject& panel = *garage.gameObject();
-    ui::Stretch(panel);
-    for (engine::Image* image : panel.GetComponentsInChildren<engine::Image>(true))
-        if (!image->GetComponent<engine::Button>()) image->raycastTarget = false;
-    for (engine::Text* text : panel.GetComponentsInChildren<engine::Text>(true)) text->raycastTarget = false;
-
-    const auto place = [](GameObject* object, Vector2 offset, Vector2 size) {
-        if (object) ui::Place(*object, kCentre, offset, size);
-    };
-    const auto caption = [](GameObject* button, const std::string& text) {
-        if (button) ui::Stretch(*ui::Caption(*button, "Text", text, kCentre, {}).gameObject());
-    };
-    place(garage.previous, {-780.0f, 0.0f}, {150.0f, 150.0f});
-    caption(garage.previous, "<");
-    place(garage.next, {780.0f, 0.0f}, {150.0f, 150.0f});
-    caption(garage.next, ">");
-    const std::pair<GameObject*, const char*> row[] = {{garage.ChangeColor, "Paint"},
-                                                       {garage.ChangeTexture, "Texture"},
-                                                       {garage.SelectButton, "Select"},
-                                                       {garage.BuyButton, "Buy"}};
-    float x = -540.0f;
-    for (const auto& [button, text] : row) {
-        place(button, {x, -440.0f}, {240.0f, 90.0f});
-        caption(button, text);
-        x += 270.0f;
-    }
-    GameObject* reset = panel.transform()->Find("Back")->gameObject();
-    place(reset, {x, -440.0f}, {240.0f, 90.0f});
-    caption(reset, "Reset");
-
-    if (garage.GoldText) place(garage.GoldText->gameObject(), {760.0f, 470.0f}, {300.0f, 60.0f});
-    if (garage.PriceText) {
-        place(garage.PriceText->gameObject()->Parent(), {0.0f, -320.0f}, {420.0f, 60.0f});
-        ui::Stretch(*garage.PriceText->gameObject());
-        place(garage.GoldIcon, {-180.0f, 0.0f}, {50.0f, 50.0f});
-        place(garage.PearlIcon, {-180.0f, 0.0f}, {50.0f, 50.0f});
-    }
-    place(garage.SpecialCarText, {0.0f, -320.0f}, {420.0f, 60.0f});
-    place(garage.nomoney, {0.0f, 330.0f}, {600.0f, 80.0f});
-    if (garage.nomoney) ui::Stretch(*garage.nomoney->transform()->GetChild(0)->gameObject());
-
-    float barY = 260.0f;
-    for (engine::Transform* bars : {garage.speedBars, garage.accBars, garage.controlBars}) {
-        if (!bars) continue;
-        place(bars->gameObject(), {640.0f, barY}, {360.0f, 30.0f});
-        for (int i = 0; i < bars->childCount(); ++i) ui::Stretch(*bars->GetChild(i)->gameObject());
-        barY -= 60.0f;
-    }
-    // The paint and texture swatches of each vehicle: one row above the controls.
-    if (GameObject* materials = garage.MaterialPanel) {
-        place(materials, {0.0f, -200.0f}, {900.0f, 110.0f});
-        for (int v = 0; v < materials->transform()->childCount(); ++v) {
-            engine::Transform* vehicle = materials->transform()->GetChild(v);
-            ui::Stretch(*vehicle->gameObject());
-            for (int k = 0; k < vehicle->childCount(); ++k) {
-                engine::Transform* kind = vehicle->GetChild(k);
-                ui::Stretch(*kind->gameObject());
-                for (int i = 0; i < kind->childCount(); ++i)
-                    place(kind->GetChild(i)->gameObject(), {-300.0f + 150.0f * static_cast<float>(i), 0.0f},
-                          {110.0f, 110.0f});
-            }
-        }
-    }
-    // A note over the vehicle every new player starts with.
-    GameObject& badge = panel.scene()->CreateObject("FirstCarBadge", &panel);
-    ui::Stretch(badge);
-    auto* ifCar = badge.AddComponent<classic::IfCarIs>();
-    ifCar->marketing = &garage;
-    ifCar->car = GameConfigs::Busses.front();
-    ui::Caption(badge, "Note", "Your first car", kCentre, {0.0f, 400.0f}, {500.0f, 60.0f});
-}
-
 // The first-run screen on a canvas of its own above the menu's, whose canvas it enables when closed.
 GameObject& BuildFirstScreen(engine::Scene& scene, engine::Canvas& menuCanvas) {
     GameObject& root = ui::Canvas(scene.CreateObject("FirstScreenCanvas"), 10);
@@ -251,6 +177,13 @@ LevelMenuParts WireLevelMenu(GameObject& canvas, const ClassicLevelGrid& grid, c
         Control(menu, tabs[i].first, captions[i], levels, tabs[i].second, {x, 470.0f}, {}, {260.0f, 80.0f});
         x += 300.0f;
     }
+    // The bar under the grid: where the level played last lies in the first 50.
+    GameObject& progress = scene.CreateObject("LevelScrollbar", &menu);
+    ui::Place(progress, kCentre, {0.0f, -360.0f}, {1200.0f, 30.0f});
+    auto* bar = progress.AddComponent<engine::Scrollbar>();
+    bar->interactable = false;
+    progress.AddComponent<classic::Slider_variation>()->StarterSlider = bar;
+
     LevelMenuParts parts;
     parts.controller = levels;
     parts.back = &Control(menu, "Back", "Back", &gold, "ShowVideoAds", kBackAt, {}, kBackSize);
@@ -406,7 +339,6 @@ void BuildClassicMenus(GameObject& canvas, const ClassicLevelGrid& grid, classic
     // The garage starts before the menu controller hides it, so the store's migration and the shown
     // vehicle are ready when the menu opens.
     classic::Marketing& garage = BuildClassicGarage(canvas);
-    LayOutGarage(garage);
     auto* menu = canvas.AddComponent<classic::MenuController>();
     menu->menu = &camera;
     menu->menuOpenTime = kMenuOpenTime;

@@ -57,6 +57,23 @@ TEST(ClassicMenuScript, PlaysFromTheFirstRunToTheExitThroughTheExecutable) {
     EXPECT_EQ(run.out.find("pref Gold=-1"), std::string::npos);
 }
 
+TEST(ClassicMenuScript, TheOneTimeGiftIsMarkedShownOnlyOnceThePlayerSeesIt) {
+    const testing_support::TempDir data;
+    const std::string game = "--data-dir " + data.path().string() + " --scene 0-MENU --script ";
+    // Left on the first-run screen, which covers the menu and its gift.
+    const CommandRun first = testing_support::RunGame(
+        game + data.Write("leave.play", "wait 2\nexpect active FirstScreenCanvas/FirstScreen\n").string());
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out.find("pref 1Time_Class_WarningGift=1"), std::string::npos) << first.out;
+    // The next start opens on the menu, gift and all; now it counts as shown.
+    const CommandRun second =
+        testing_support::RunGame(game + data.Write("see.play",
+                                                   "wait 0.6\nexpect active MenuCanvas/MainMenu/GiftNotice\n"
+                                                   "expect pref 1Time_Class_WarningGift 1\n")
+                                            .string());
+    EXPECT_EQ(second.status, 0) << second.out;
+}
+
 // The menu scene in-process, on a fresh in-memory store.
 class ClassicMenuScene : public ::testing::Test {
 protected:

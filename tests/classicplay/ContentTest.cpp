@@ -9,6 +9,9 @@
 #include "classic/play/FirstScreenController.h"
 #include "classic/play/LevelLock.h"
 #include "classic/play/MenuController.h"
+#include "classic/play/RewardedForRealParking.h"
+#include "classic/play/ShowChance.h"
+#include "classic/play/Slider_variation.h"
 #include "classic/play/StartPointScript.h"
 #include "content/Content.h"
 #include "engine/Input.h"
@@ -16,11 +19,14 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "sdk/vehicle/Autopilot.h"
 #include "sdk/vehicle/CarController.h"
 #include "sdk/vehicle/VehicleSettings.h"
+#include "services/RewardedVideoEvents.h"
 #include "tests/support/TestWorld.h"
 
 using classic::GameConfigs;
@@ -154,6 +160,82 @@ TEST_F(ClassicContent, ResultScreensAndThePauseTakeATapAndCoverWhatLiesBelow) {
             << path;
     }
     EXPECT_EQ(TapOn(next), next);
+}
+
+TEST_F(ClassicContent, TheResultScreensOfferVideosByChanceWithTheirNoticesBoundToTheHooks) {
+    StartPointScript* run = OpenLevel("1");
+    world.RunSeconds(1.5f);
+    const auto onTop = [](const char* path) {
+        engine::GameObject* button = engine::GameObject::Find(path);
+        if (!button) return false;
+        const auto hits =
+            engine::EventSystem::RaycastAll(engine::RectTransform::ScreenRectOf(button).center());
+        return !hits.empty() && hits.front().gameObject == button;
+    };
+    struct Offer {
+        const char* chance;
+        const char* button;
+        const char* hooks;
+    };
+    for (const Offer& offer :
+         {Offer{"ResultCanvas/loseScreen/VideoContinueChance", "VideoContinue", "RewardedForSkipLevel"},
+          Offer{"ResultCanvas/winScreen/VideoRewardChance", "VideoReward", "RewardedForRealParking"}}) {
+        SCOPED_TRACE(offer.button);
+        if (std::string(offer.hooks) == "RewardedForSkipLevel")
+            run->Lose();
+        else
+            run->SkipLevel();
+        engine::GameObject* chance = engine::GameObject::Find(offer.chance);
+        ASSERT_NE(chance, nullptr);
+        EXPECT_FLOAT_EQ(chance->GetComponent<classic::ShowChance>()->chancePercent, 75.0f);
+        engine::GameObject* button = chance->transform()->Find(offer.button)->gameObject();
+        button->SetActive(true);  // whatever the draw was
+        EXPECT_TRUE(onTop((std::string(offer.chance) + "/" + offer.button).c_str()));
+        EXPECT_TRUE(button->GetComponent<engine::Button>()->onClick.BindsTo("RewardedVideoEvents", "Show"));
+        auto* video = button->GetComponent<RewardedVideoEvents>();
+        ASSERT_NE(video, nullptr);
+        const std::pair<const engine::UIEvent*, const char*> notices[] = {
+            {&video->OnAdLoaded, "e1"},
+            {&video->OnAdFailedToLoad, "e2"},
+            {&video->OnAdOpening, "e3"},
+            {&video->OnAdStarted, "e4"},
+            {&video->OnAdRewarded, "e5"},
+            {&video->OnAdClosed, "e6"},
+            {&video->OnAdLeavingApplication, "e7"}};
+        for (const auto& [notice, hook] : notices) EXPECT_TRUE(notice->BindsTo(offer.hooks, hook)) << hook;
+    }
+    auto* paid = engine::FindObjectOfType<classic::RewardedForRealParking>();
+    EXPECT_EQ(paid->reward, 500);
+    EXPECT_EQ(paid->rewardPearl, 2);
+
+    // The store pages and the exit.
+    EXPECT_TRUE(onTop("ResultCanvas/winScreen/RateUs"));
+    EXPECT_TRUE(engine::GameObject::Find("ResultCanvas/winScreen/RateUs")
+                    ->GetComponent<engine::Button>()
+                    ->onClick.BindsTo("ApplicationKit", "OpenURL"));
+    engine::GameObject* pauseButton = engine::GameObject::Find("HUD/PauseButton");
+    engine::GameObject::Find("ResultCanvas")->SetActive(false);
+    ASSERT_EQ(TapOn(pauseButton), pauseButton);
+    for (const auto& [path, method] : {std::pair{"Overlay/PausePanel/MoreGames", "OpenURL"},
+                                       std::pair{"Overlay/PausePanel/Quit", "ExitApplication"}}) {
+        EXPECT_TRUE(onTop(path)) << path;
+        EXPECT_TRUE(engine::GameObject::Find(path)->GetComponent<engine::Button>()->onClick.BindsTo(
+            "ApplicationKit", method))
+            << path;
+    }
+}
+
+TEST_F(ClassicContent, TheLevelGridsBarShowsWhereTheLevelPlayedLastLies) {
+    engine::PlayerPrefs::SetString("LoadingLevel", "26");
+    engine::SceneManager::LoadSceneNow("0-MENU");
+    world.Frame();
+    engine::FindObjectOfType<classic::FirstScreenController>()->Close();
+    engine::FindObjectOfType<classic::MenuController>()->OpenLevelMenu();
+    world.RunSeconds(1.0f);
+    engine::GameObject* bar = engine::GameObject::Find("MenuCanvas/LevelMenu/LevelScrollbar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetComponent<classic::Slider_variation>(), nullptr);
+    EXPECT_FLOAT_EQ(bar->GetComponent<engine::Scrollbar>()->value(), 0.5f);
 }
 
 TEST_F(ClassicContent, TheHudsPedalsDriveTheCarAndItsGearButtonChoosesReverse) {

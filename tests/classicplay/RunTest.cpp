@@ -10,6 +10,7 @@
 #include "classic/play/LevelSkipper.h"
 #include "classic/play/LifeScript.h"
 #include "classic/play/RewardCallback.h"
+#include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "tests/classicplay/RunFixture.h"
@@ -143,6 +144,19 @@ TEST(ClassicRun, ExtraTimeFromTheLoseScreenReturnsATimedOutRunToDriving) {
     f.world.RunSeconds(20.0f);
     EXPECT_FALSE(f.run->failed);
     f.world.RunSeconds(11.0f);
+    EXPECT_TRUE(f.run->failed);
+}
+
+TEST(ClassicRun, AContinueAfterTheLimitRanOutGivesThirtySecondsFromTheContinue) {
+    RunFixture f({.time = 5.0f});
+    f.world.RunSeconds(15.0f);  // ten seconds on the lose screen, as a video takes
+    ASSERT_TRUE(f.run->failed);
+    f.run->ResetGame();
+    EXPECT_NEAR(f.run->endingTime - engine::Time::time, 30.0f, 0.001f);
+    EXPECT_NEAR(f.run->getRemainingTime(), 30.0f, 0.001f);
+    f.world.RunSeconds(29.5f);
+    EXPECT_FALSE(f.run->failed);
+    f.world.RunSeconds(1.0f);
     EXPECT_TRUE(f.run->failed);
 }
 
@@ -285,14 +299,19 @@ TEST(ClassicRun, TheDoubleRewardPaysOnceAndOnlyAfterAWin) {
     f.world.RunSeconds(1.5f);
     hook->ApplyReward("2x");
     EXPECT_EQ(f.db().Gold, 2000);
+    EXPECT_TRUE(f.world.Logged("ApplyReward: no won level to double."));
     f.Reach(0);
     hook->ApplyReward("3x");
     EXPECT_EQ(f.db().Gold, 3000);
     hook->ApplyReward("2x");
     EXPECT_EQ(hook->Reward->text, "2000");
     EXPECT_EQ(f.db().Gold, 4000);
+    engine::Debug::ClearCapture();
     hook->ApplyReward("2x");
     EXPECT_EQ(f.db().Gold, 4000);
+    // The second press says what happened: the level was won, and its reward already doubled.
+    EXPECT_TRUE(f.world.Logged("ApplyReward: the reward of this level was already doubled."));
+    EXPECT_FALSE(f.world.Logged("no won level"));
 }
 
 TEST(ClassicRun, TheDoubleRewardClampsTheStoredGold) {

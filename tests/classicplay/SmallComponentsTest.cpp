@@ -31,6 +31,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Scrollbar.h"
@@ -69,16 +70,30 @@ TEST(ClassicIndicators, TheCountdownShowsMinutesAndPaddedSeconds) {
     EXPECT_EQ(classic::TimeIndicator::Format(1e20f), "35791394:07");  // held within the int range
 }
 
-TEST(ClassicIndicators, TheCountdownTicksEverySecondAndHidesItselfForGood) {
+TEST(ClassicIndicators, TheCountdownHidesWhenTimeIsOutAndRunsAgainFromTheLimitAContinueGives) {
     RunFixture f({.time = 3.0f});
     auto* clock = f.world.Make<classic::TimeIndicator>("TimeIndicator");
     clock->text = clock->gameObject()->AddComponent<engine::Text>();
     f.world.RunSeconds(1.05f);
     EXPECT_EQ(clock->text->text, "0:01");
     f.world.RunSeconds(2.5f);
+    ASSERT_TRUE(f.run->failed);
     EXPECT_FALSE(clock->gameObject()->activeSelf());
-    f.run->ResetGame();  // a continue adds time, but the indicator stays off
-    f.world.RunSeconds(2.0f);
+    f.world.RunSeconds(4.0f);
+    f.run->ResetGame();  // 30 s more, counted from the continue
+    f.world.RunSeconds(1.0f);
+    EXPECT_TRUE(clock->gameObject()->activeSelf());
+    EXPECT_EQ(clock->text->text, "0:29");
+    f.world.RunSeconds(10.0f);
+    EXPECT_EQ(clock->text->text, "0:19");
+    f.world.RunSeconds(20.0f);
+    EXPECT_TRUE(f.run->failed);
+    EXPECT_FALSE(clock->gameObject()->activeSelf());
+    // A won level counts no more.
+    f.run->ResetGame();
+    f.world.RunSeconds(1.0f);
+    f.run->Win();
+    f.world.RunSeconds(31.0f);
     EXPECT_FALSE(clock->gameObject()->activeSelf());
     EXPECT_FALSE(clock->IsInvoking("timer"));
 }
@@ -179,6 +194,25 @@ TEST(ClassicIndicators, ShowOneTimeShowsOnlyTheFirstToStartForAnId) {
     EXPECT_TRUE(first.activeSelf());
     EXPECT_FALSE(second.activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("1Time_Class_hint", 0), 1);
+}
+
+TEST(ClassicIndicators, ShowOneTimeCountsAsShownOnlyOnceItsCanvasIsUp) {
+    TestWorld world;
+    GameObject& root = world.Create("MenuCanvas");
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->SetEnabled(false);  // behind the first-run screen
+    GameObject& notice = world.Create("Notice", &root);
+    notice.AddComponent<classic::ShowOneTime>()->UniqueId = "gift";
+    GameObject& twin = world.Create("Twin", &root);
+    twin.AddComponent<classic::ShowOneTime>()->UniqueId = "gift";
+    world.RunSeconds(1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("1Time_Class_gift", 0), 0);
+    EXPECT_TRUE(notice.activeSelf());
+    canvas->SetEnabled(true);
+    world.Frame();
+    EXPECT_EQ(PlayerPrefs::GetInt("1Time_Class_gift", 0), 1);
+    EXPECT_TRUE(notice.activeSelf());
+    EXPECT_FALSE(twin.activeSelf());  // one of an id is ever shown
 }
 
 TEST(ClassicIndicators, TheWarningGiftSharesTheVoteFlag) {
