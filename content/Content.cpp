@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "common/GameFacts.h"
 #include "content/classic/ClassicGarageContent.h"
 #include "content/classic/ClassicScenes.h"
 #include "content/freeroam/FreeModeScene.h"
@@ -18,7 +19,7 @@ void RegisterScenes() {
     engine::SceneManager::AddToBuild(kPrivacySceneName, BuildPrivacyScene);
     engine::SceneManager::AddToBuild(kSplashSceneName, BuildSplashScene);
     engine::SceneManager::AddToBuild(kMenuSceneName, BuildMenuScene);
-    engine::SceneManager::AddToBuild("Gameplay_Factory", BuildGameplayFactory);
+    engine::SceneManager::AddToBuild(GameFacts::kParkingScene, BuildGameplayFactory);
     engine::SceneManager::AddToBuild(kFreeModeSceneName, BuildFreeModeScene);
     engine::SceneManager::AddToBuild(kParkingJamSceneName,
                                      [](engine::Scene& scene) { BuildParkingJamScene(scene); });

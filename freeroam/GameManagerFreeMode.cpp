@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "common/Progress.h"
 #include "common/SceneLoad.h"
@@ -31,7 +32,6 @@ ENGINE_RESET_STATIC(GameManagerFreeMode::instance, nullptr);
 
 namespace {
 
-const char* const kMenuScene = "Menu";
 const float kCountdownPeriod = 70.0f;
 const int kDoubleRewardCoins = 1000;
 const std::size_t kClaimButtons = 5;
@@ -204,7 +204,7 @@ void GameManagerFreeMode::Restart() {
 
 void GameManagerFreeMode::Home() {
     Show(LoadingPanel, true);
-    StartCoroutine(SceneLoad::BehindBar(kMenuScene, LoadingBar));
+    StartCoroutine(SceneLoad::BehindBar(GameFacts::kMenuScene, LoadingBar));
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay_Free, 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GameFacts.h"
 #include "engine/MonoBehaviour.h"
 
 class AdsManager;
@@ -12,8 +13,8 @@ class InAppScript : public engine::MonoBehaviour {
     ENGINE_METHODS(InAppScript)
 public:
     /// Level buttons and garage cars of the shipped menu: what a grant made without a menu opens.
-    static constexpr int kShippedLevelButtons = 29;
-    static constexpr int kShippedGarageCars = 6;
+    static constexpr int kShippedLevelButtons = GameFacts::kParkingLevels;
+    static constexpr int kShippedGarageCars = GameFacts::kGarageCars;
 
     // Bound to the purchase buttons' success callbacks.
     /// Routes the remove-ads product.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "common/SceneLoad.h"
 #include "engine/Application.h"
@@ -34,9 +35,6 @@ ENGINE_RESET_STATIC(MenuManager::OnceInMainMenu, false);
 
 namespace {
 
-const char* const kParkingScene = "Gameplay_Factory";
-const char* const kPuzzleScene = "ParkingJam";
-const char* const kFreeRoamScene = "FreeMode";
 constexpr int kDefaultController = 1;  // arrow buttons
 
 engine::GameObject* Child(engine::GameObject* object, int index) {
@@ -134,7 +132,7 @@ void MenuManager::Start() {
         Invoke("LoadRewardedVideo", 2.0f);
     }
     LevelUnlocking();
-    if (carNumber >= 1 && carNumber < kGarageCars) videoCount = VideosToUnlock(carNumber);
+    if (carNumber >= 1 && carNumber < GameFacts::kGarageCars) videoCount = VideosToUnlock(carNumber);
     UpdateQualitySelection(0);
     SetController(engine::PlayerPrefs::GetInt(Keys::Controller, kDefaultController));
 }
@@ -174,26 +172,26 @@ void MenuManager::PlayLevel() {
 void MenuManager::LoadWithDelay() {
     const std::string mode = engine::PlayerPrefs::GetString(Keys::SelectedMode, "");
     if (mode == kParkingJam) {
-        if (!SceneExists(kPuzzleScene)) {
+        if (!SceneExists(GameFacts::kParkingJamScene)) {
             CancelLoad("The parking-jam mode is not available");
             return;
         }
         engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
-        StartCoroutine(SceneLoad::BehindBar(kPuzzleScene, loadingBar));
+        StartCoroutine(SceneLoad::BehindBar(GameFacts::kParkingJamScene, loadingBar));
         return;
     }
     // Any other stored mode (free roam never loads this way, and an unknown text names nothing) plays the
     // simple-parking level, so the loading panel never stays up for good.
     if (mode != kSimpleParking)
         engine::Debug::LogWarning("Menu: mode \"" + mode + "\" has no delayed load; playing simple parking");
-    if (!SceneExists(kParkingScene)) {
+    if (!SceneExists(GameFacts::kParkingScene)) {
         CancelLoad("The simple-parking mode is not available");
         return;
     }
     const int level =
         levelBtns.empty() ? std::max(temp, 1) : std::clamp(temp, 1, static_cast<int>(levelBtns.size()));
     engine::PlayerPrefs::SetInt(Keys::selected_level, level);
-    StartCoroutine(SceneLoad::BehindBar(kParkingScene, loadingBar));
+    StartCoroutine(SceneLoad::BehindBar(GameFacts::kParkingScene, loadingBar));
 }
 
 void MenuManager::CancelLoad(const std::string& why) {
@@ -203,12 +201,12 @@ void MenuManager::CancelLoad(const std::string& why) {
 }
 
 void MenuManager::OpenFreeMode() {
-    if (!SceneExists(kFreeRoamScene)) {
+    if (!SceneExists(GameFacts::kFreeModeScene)) {
         engine::Debug::LogWarning("The free-roam mode is not available");
         return;
     }
     Show(loadingPanel, true);
-    engine::SceneManager::LoadScene(kFreeRoamScene);
+    engine::SceneManager::LoadScene(GameFacts::kFreeModeScene);
 }
 
 void MenuManager::LevelUnlocking() {

@@ -38,8 +38,6 @@ public:
     static constexpr const char* kParkingJam = "parkingJam";
     /// Game seconds from a level choice to the start of its load.
     static constexpr float kLoadDelay = 2.0f;
-    /// Cars in the garage; browsing wraps at these ends whatever the scene holds.
-    static constexpr int kGarageCars = 6;
 
     engine::Ref<AdsManager> adsManager;  ///< found when the menu is created
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -56,7 +57,7 @@ int MenuManager::VideosToUnlock(int car) {
 void MenuManager::EnableCar(int number) {
     // A stored choice outside the garage (a corrupt or foreign store) shows the nearest car, as the level
     // does.
-    number = std::clamp(number, 0, kGarageCars - 1);
+    number = std::clamp(number, 0, GameFacts::kGarageCars - 1);
     carNumber = number;
     for (int i = 0; i < static_cast<int>(carObjects.size()); ++i) Show(carObjects[i], i == number);
     const int n = number + 1;
@@ -66,17 +67,17 @@ void MenuManager::EnableCar(int number) {
     Show(buyBtn, !owned);
     Show(rewardedVideoBtn, !owned);
     // The first car is always owned and needs no target of its own.
-    if (number >= 1 && number < kGarageCars) videoCount = VideosToUnlock(number);
+    if (number >= 1 && number < GameFacts::kGarageCars) videoCount = VideosToUnlock(number);
     setText(Keys::RewardedVideoForCarCount(n));
 }
 
 void MenuManager::NextCar() {
-    EnableCar(carNumber >= kGarageCars - 1 ? 0 : carNumber + 1);
+    EnableCar(carNumber >= GameFacts::kGarageCars - 1 ? 0 : carNumber + 1);
     CreateClickSound();
 }
 
 void MenuManager::PreviousCar() {
-    EnableCar(carNumber <= 0 ? kGarageCars - 1 : carNumber - 1);
+    EnableCar(carNumber <= 0 ? GameFacts::kGarageCars - 1 : carNumber - 1);
     CreateClickSound();
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "common/Progress.h"
 #include "engine/Debug.h"
@@ -23,7 +24,6 @@ ENGINE_RESET_STATIC(RewardTimer::Instance, nullptr);
 namespace {
 
 constexpr int kLastDay = RewardTimer::kDays - 1;
-constexpr int kGarageCars = 6;
 // Coins of each day index; the car days (1 and 6) pay none.
 constexpr int kDayCoins[RewardTimer::kDays] = {500, 0, 600, 800, 900, 1000, 0};
 // The stored form of a claim moment: the invariant round-trip text.
@@ -39,7 +39,7 @@ void AddCoins(int amount) {
 }
 
 void GrantCar(int garageIndex) {
-    if (garageIndex < 0 || garageIndex >= kGarageCars) {
+    if (garageIndex < 0 || garageIndex >= GameFacts::kGarageCars) {
         engine::Debug::LogWarning("Daily reward: no garage car " + engine::ToText(garageIndex) + " to grant");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
@@ -13,10 +14,6 @@
 #include "services/AdsManager.h"
 
 namespace frontend {
-
-namespace {
-const char* const kMenuScene = "Menu";
-}  // namespace
 
 void SplashManager::Methods(engine::MethodTable<SplashManager>& m) {
     m.Add("LoadMainMenu", &SplashManager::LoadMainMenu);
@@ -37,7 +34,7 @@ void SplashManager::Update() {
 }
 
 void SplashManager::LoadMainMenu() {
-    engine::SceneManager::LoadScene(kMenuScene);
+    engine::SceneManager::LoadScene(GameFacts::kMenuScene);
 }
 
 void SplashManager::ShowMBanner() {

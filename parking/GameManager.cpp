@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "common/Progress.h"
 #include "engine/Debug.h"
@@ -29,12 +30,9 @@ ENGINE_RESET_STATIC(GameManager::Instance, nullptr);
 
 namespace {
 
-const char* const kSceneName = "Gameplay_Factory";
-const char* const kMenuScene = "Menu";
 const int kWinCoins = 1000;
-const int kLastUnlockableLevel = 28;  // winning it opens level 29, the last that play opens
-const int kAllLevelsUnlocked = 29;
-const int kGarageCars = 6;
+const int kLastUnlockableLevel = GameFacts::kParkingLevels - 1;  // winning it opens the last level
+const int kAllLevelsUnlocked = GameFacts::kParkingLevels;
 const int kExtraChanceHits = 5;
 
 void Show(engine::GameObject* object, bool value) {
@@ -164,12 +162,12 @@ void GameManager::Next() {
 
 void GameManager::Restart() {
     Show(DummyLoading, true);
-    engine::SceneManager::LoadScene(kSceneName);
+    engine::SceneManager::LoadScene(GameFacts::kParkingScene);
 }
 
 void GameManager::Home() {
     Show(DummyLoading, true);
-    engine::SceneManager::LoadScene(kMenuScene);
+    engine::SceneManager::LoadScene(GameFacts::kMenuScene);
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay, 1);
 }
 
@@ -369,7 +367,8 @@ void GameManager::RemoveAdsIAP_Success() {
 
 void GameManager::UnlockCarsIAP_Success() {
     SendEvent("iap_unlock_cars");
-    for (int car = 1; car <= kGarageCars; ++car) engine::PlayerPrefs::SetInt(Keys::BoughtCar(car), 1);
+    for (int car = 1; car <= GameFacts::kGarageCars; ++car)
+        engine::PlayerPrefs::SetInt(Keys::BoughtCar(car), 1);
 }
 
 void GameManager::UnlockLevelsIAP_Success() {

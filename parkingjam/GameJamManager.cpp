@@ -1,5 +1,6 @@
 #include "parkingjam/GameJamManager.h"
 
+#include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "common/Progress.h"
 #include "common/SceneLoad.h"
@@ -28,8 +29,6 @@ namespace {
 
 const bool kResetRegistered = engine::Statics::Register([] { GameJamManager::Instance = nullptr; });
 
-const char* const kSceneName = "ParkingJam";
-const char* const kMenuScene = "Menu";
 constexpr int kWinCoins = 1000;
 constexpr int kDoubleRewardCoins = 2000;
 
@@ -164,20 +163,20 @@ void GameJamManager::Next() {
     // would skip a level.
     if (GameController::CurrentLevelId() == levelAtStart_) GameController::IncrementInLevel();
     Show(LoadingPanel, true);
-    StartCoroutine(SceneLoad::BehindBar(kSceneName, LoadingBar));
+    StartCoroutine(SceneLoad::BehindBar(GameFacts::kParkingJamScene, LoadingBar));
 }
 
 void GameJamManager::Restart() {
     if (!BeginLeaving()) return;
     Show(LoadingPanel, true);
-    StartCoroutine(SceneLoad::BehindBar(kSceneName, LoadingBar));
+    StartCoroutine(SceneLoad::BehindBar(GameFacts::kParkingJamScene, LoadingBar));
 }
 
 void GameJamManager::Home() {
     if (!BeginLeaving()) return;
     if (adsManager) adsManager->HideAd_BannerBottomCenter();
     Show(LoadingPanel, true);
-    StartCoroutine(SceneLoad::BehindBar(kMenuScene, LoadingBar));
+    StartCoroutine(SceneLoad::BehindBar(GameFacts::kMenuScene, LoadingBar));
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay, 1);
 }
 

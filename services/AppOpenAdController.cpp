@@ -1,5 +1,6 @@
 #include "services/AppOpenAdController.h"
 
+#include "common/GameFacts.h"
 #include "common/Handover.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
@@ -17,7 +18,6 @@ ENGINE_RESET_STATIC(AppOpenAdController::Instance, nullptr);
 
 namespace {
 constexpr int kAdLifetimeHours = 4;
-constexpr const char* kParkingJamScene = "ParkingJam";
 }  // namespace
 
 void AppOpenAdController::Methods(engine::MethodTable<AppOpenAdController>& m) {
@@ -45,7 +45,7 @@ void AppOpenAdController::OnApplicationPause(bool paused) {
 
 void AppOpenAdController::ShowTopBanner() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    const bool parkingJam = scene && scene->name() == kParkingJamScene;
+    const bool parkingJam = scene && scene->name() == GameFacts::kParkingJamScene;
     if (AdsManager* manager = handler.get(); manager && !parkingJam) manager->ShowAd_BannerRightView();
 }
 

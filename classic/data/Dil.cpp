@@ -5,6 +5,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "classic/data/ClassicKeys.h"
 #include "classic/data/Database.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
@@ -191,7 +192,7 @@ void Dil::SetLang(int id) {
 }
 
 void Dil::RM_ADS() {
-    engine::PlayerPrefs::SetInt("removeads", 1);
+    engine::PlayerPrefs::SetInt(ClassicKeys::removeads, 1);
 }
 
 }  // namespace classic

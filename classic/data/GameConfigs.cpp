@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/GameFacts.h"
 #include "engine/Statics.h"
 
 namespace classic {
@@ -49,7 +50,7 @@ const std::vector<std::string> GameConfigs::Scenes = {};
 const std::vector<std::string> GameConfigs::FreeMaps = {};
 const std::vector<std::string> GameConfigs::FreeMapScenes = {};
 const std::vector<std::string> GameConfigs::FreeMapOpenLevel = {};
-const std::string GameConfigs::MainMenuScene = "0-MENU";
+const std::string GameConfigs::MainMenuScene = GameFacts::kClassicMenuScene;
 const std::vector<int> GameConfigs::FreeMapPrices = {};
 const float GameConfigs::colorPriceRate = 0.05f;
 const float GameConfigs::texturePriceRate = 0.1f;

@@ -1,10 +1,12 @@
 #include "classic/play/LevelLoader.h"
 
+#include "classic/data/ClassicKeys.h"
 #include "classic/data/Database.h"
 #include "classic/data/GameConfigs.h"
 #include "classic/play/LoadScene.h"
 #include "classic/play/RewardCallback.h"
 #include "classic/play/SceneHelpers.h"
+#include "common/GameFacts.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -20,10 +22,6 @@ namespace classic {
 
 bool LevelLoader::ShowBanner = false;
 ENGINE_RESET_STATIC(LevelLoader::ShowBanner, false);
-
-namespace {
-const char* const kLevelScene = "1-ASIL BOLUM";
-}
 
 void LevelLoader::Methods(engine::MethodTable<LevelLoader>& m) {
     m.Add("OpenLevel", &LevelLoader::OpenLevel);
@@ -62,9 +60,9 @@ void LevelLoader::Update() {
 }
 
 void LevelLoader::OpenLevel(std::string level) {
-    engine::PlayerPrefs::SetString("LoadingLevel", level);
-    LoadScene::SceneName = kLevelScene;
-    engine::SceneManager::LoadScene("LoadingScene");
+    engine::PlayerPrefs::SetString(ClassicKeys::LoadingLevel, level);
+    LoadScene::SceneName = GameFacts::kClassicLevelScene;
+    engine::SceneManager::LoadScene(GameFacts::kClassicLoadingScene);
 }
 
 void LevelLoader::Restart() {
@@ -72,12 +70,12 @@ void LevelLoader::Restart() {
     firstVolume = 1.0f;
     ShowBanner = true;
     engine::Time::timeScale = 1.0f;
-    engine::SceneManager::LoadScene(kLevelScene);
+    engine::SceneManager::LoadScene(GameFacts::kClassicLevelScene);
 }
 
 void LevelLoader::NextLevel() {
     const int b = GameConfigs::GetLevelID(LoadingLevel()) + 1;
-    engine::PlayerPrefs::SetFloat("ModeLevel", static_cast<float>(b));
+    engine::PlayerPrefs::SetFloat(ClassicKeys::ModeLevel, static_cast<float>(b));
     engine::Debug::Log("levelID " + std::to_string(b));
     if (b < 20)
         GameConfigs::SetMode = 1;
@@ -85,12 +83,12 @@ void LevelLoader::NextLevel() {
         GameConfigs::SetMode = 2;
     else if (b < 50)
         GameConfigs::SetMode = 3;
-    engine::PlayerPrefs::SetInt("Nxt1", 10);
+    engine::PlayerPrefs::SetInt(ClassicKeys::Nxt1, 10);
     if (b != 0 && b < static_cast<int>(GameConfigs::Levels.size())) {
         const std::string& next = GameConfigs::Levels[static_cast<std::size_t>(b)];
         if (Database::Instance().CheckLevel(next)) OpenLevel(next);
     }
-    engine::SceneManager::LoadScene(kLevelScene);
+    engine::SceneManager::LoadScene(GameFacts::kClassicLevelScene);
 }
 
 void LevelLoader::GoToMainMenu() {

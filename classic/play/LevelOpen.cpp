@@ -1,5 +1,6 @@
 #include "classic/play/LevelOpen.h"
 
+#include "classic/data/ClassicKeys.h"
 #include "classic/data/DBManager.h"
 #include "classic/data/GameConfigs.h"
 #include "classic/play/SceneHelpers.h"
@@ -27,14 +28,14 @@ void LevelOpen::AllPanelsOff() const {
 }
 
 void LevelOpen::ModeCheck() {
-    if (engine::PlayerPrefs::GetInt("Nxt1", 0) != 10) return;
+    if (engine::PlayerPrefs::GetInt(ClassicKeys::Nxt1, 0) != 10) return;
     AllPanelsOff();
-    engine::PlayerPrefs::SetInt("Nxt1", 11);
+    engine::PlayerPrefs::SetInt(ClassicKeys::Nxt1, 11);
     // The store's handle may not have started yet in the menu's first frame; without one there is no flag.
     DBManager* manager = DBManager::instance.get();
     if (!manager) manager = engine::FindObjectOfType<DBManager>();
     if (manager) manager->nextcall = false;
-    const float modeLevel = engine::PlayerPrefs::GetFloat("ModeLevel", 0.0f);
+    const float modeLevel = engine::PlayerPrefs::GetFloat(ClassicKeys::ModeLevel, 0.0f);
     switch (GameConfigs::SetMode) {
         case 1:
             SetShown(Starter.get(), true);

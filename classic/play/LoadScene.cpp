@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic/play/SceneHelpers.h"
+#include "common/GameFacts.h"
 #include "engine/AsyncOperation.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -12,8 +13,8 @@
 
 namespace classic {
 
-std::string LoadScene::SceneName = "1-ASIL BOLUM";
-ENGINE_RESET_STATIC(LoadScene::SceneName, std::string("1-ASIL BOLUM"));
+std::string LoadScene::SceneName = GameFacts::kClassicLevelScene;
+ENGINE_RESET_STATIC(LoadScene::SceneName, std::string(GameFacts::kClassicLevelScene));
 
 namespace {
 // A held load reports 0.9; computed progress may land a rounding step below it.

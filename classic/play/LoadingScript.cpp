@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "classic/data/ClassicKeys.h"
 #include "classic/data/GameConfigs.h"
 #include "classic/play/SceneHelpers.h"
 #include "engine/AsyncOperation.h"
@@ -69,7 +70,7 @@ void LoadingScript::Open(const std::vector<std::string>& ids, const std::vector<
     std::string id;
     std::string scene;
     if (!Entry(ids, scenes, LevelIndex, id, scene)) return;
-    engine::PlayerPrefs::SetString("LoadingLevel", id);
+    engine::PlayerPrefs::SetString(ClassicKeys::LoadingLevel, id);
     sceneLoadingOperation = engine::SceneManager::LoadSceneAsync(scene);
     if (sceneLoadingOperation) sceneLoadingOperation->allowSceneActivation = false;
     OnLoad = true;

@@ -1,5 +1,6 @@
 #include "classic/play/MainPanel.h"
 
+#include "classic/data/ClassicKeys.h"
 #include "classic/data/DBManager.h"
 #include "classic/data/Database.h"
 #include "classic/data/GameConfigs.h"
@@ -114,19 +115,19 @@ void MainPanel::MoreGames() {
 }
 
 void MainPanel::removeAD() {
-    engine::PlayerPrefs::SetInt("removeads", 1);
+    engine::PlayerPrefs::SetInt(ClassicKeys::removeads, 1);
 }
 void MainPanel::UnlOckallLevel() {
     OpenAllLevels();
-    engine::PlayerPrefs::SetInt("UN_level", 1);
+    engine::PlayerPrefs::SetInt(ClassicKeys::UN_level, 1);
 }
 void MainPanel::UnlockAllCars() {
     OpenAllCars();
-    engine::PlayerPrefs::SetInt("UN_car", 1);
+    engine::PlayerPrefs::SetInt(ClassicKeys::UN_car, 1);
 }
 void MainPanel::UnlockEverthing() {
-    engine::PlayerPrefs::SetInt("UN_ALL", 1);
-    engine::PlayerPrefs::SetInt("removeads", 1);
+    engine::PlayerPrefs::SetInt(ClassicKeys::UN_ALL, 1);
+    engine::PlayerPrefs::SetInt(ClassicKeys::removeads, 1);
     OpenAllCars();
     OpenAllLevels();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "classic/data/ClassicKeys.h"
 #include "classic/data/GameConfigs.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -47,7 +48,7 @@ int LevelRewardAt(int levelIndex) {
 }
 
 std::string LoadingLevel() {
-    return engine::PlayerPrefs::GetString("LoadingLevel", "");
+    return engine::PlayerPrefs::GetString(ClassicKeys::LoadingLevel, "");
 }
 
 }  // namespace classic

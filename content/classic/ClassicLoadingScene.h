@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GameFacts.h"
+
 namespace engine {
 class Scene;
 }
@@ -7,7 +9,7 @@ class Scene;
 namespace content {
 
 /// The classic generation's loading scene.
-inline constexpr const char* kClassicLoadingSceneName = "LoadingScene";
+inline constexpr const char* kClassicLoadingSceneName = GameFacts::kClassicLoadingScene;
 
 /// Builds "LoadingScene": a full-screen panel with the loader (`LoadScene`), its percent text "ProgressText",
 /// its slider "LoadingSlider" and the "Loadingtext" notice.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/GameFacts.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -17,7 +19,7 @@ class LevelOpen;
 namespace content {
 
 /// The classic generation's menu scene.
-inline constexpr const char* kClassicMenuSceneName = "0-MENU";
+inline constexpr const char* kClassicMenuSceneName = GameFacts::kClassicMenuScene;
 
 /// The level grid as BuildClassicLevelGrid lays it out, for the menus to wire around it.
 struct ClassicLevelGrid {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/GameFacts.h"
 #include "content/frontend/Widgets.h"
 #include "content/parking/GameplayFactoryScene.h"
 #include "engine/GameObject.h"
@@ -44,7 +45,7 @@
 
 namespace content {
 
-const char* const kFreeModeSceneName = "FreeMode";
+const char* const kFreeModeSceneName = GameFacts::kFreeModeScene;
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "content/frontend/MenuSceneContent.h"
 
-#include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "common/GameFacts.h"
 #include "content/UiLayout.h"
 #include "content/frontend/PanelSwitch.h"
 #include "content/frontend/Widgets.h"
@@ -46,7 +47,7 @@
 
 namespace content {
 
-const char* const kMenuSceneName = "Menu";
+const char* const kMenuSceneName = GameFacts::kMenuScene;
 
 namespace {
 
@@ -65,18 +66,21 @@ struct CarEntry {
     float power, weight, grip, handling;
     engine::Color paint;
 };
-const std::array<CarEntry, MenuManager::kGarageCars> kCars = {{
+const CarEntry kCars[] = {
     {"Hatchback", 0, 0.35f, 0.30f, 0.55f, 0.60f, engine::Color::white()},
     {"Sedan", 5000, 0.45f, 0.45f, 0.60f, 0.55f, engine::Color::blue()},
     {"Coupe", 10000, 0.60f, 0.40f, 0.65f, 0.70f, engine::Color::red()},
     {"Pickup", 20000, 0.65f, 0.80f, 0.55f, 0.45f, engine::Color::black()},
     {"Muscle", 35000, 0.85f, 0.65f, 0.60f, 0.55f, engine::Color::yellow()},
     {"Supercar", 50000, 0.95f, 0.35f, 0.85f, 0.90f, engine::Color::green()},
-}};
+};
+static_assert(std::size(kCars) == GameFacts::kGarageCars, "the garage lists every car");
 
 // Garage indices of the daily reward's two cars (days 2 and 7).
 constexpr int kDailyRewardCarDay2 = 1;
 constexpr int kDailyRewardCarDay7 = 5;
+static_assert(kDailyRewardCarDay2 < GameFacts::kGarageCars && kDailyRewardCarDay7 < GameFacts::kGarageCars,
+              "the daily reward grants garage cars");
 // Seconds the cutscene's timeline runs before it hands back to the menu.
 constexpr double kCutsceneSeconds = 8.0;
 const char* const kMoreGamesUrl = "https://parkinggame.example.com/more-games";
@@ -341,7 +345,7 @@ void BuildShowroom(engine::Scene& scene, MenuManager& menu) {
 
     GameObject& turntable = scene.CreateObject("Turntable");
     turntable.AddComponent<frontend::RotateObject2>()->rotationVector = {0.0f, 20.0f, 0.0f};
-    for (int i = 0; i < MenuManager::kGarageCars; ++i) {
+    for (int i = 0; i < GameFacts::kGarageCars; ++i) {
         GameObject& car = Child(turntable, "Car" + engine::ToText(i + 1), false);
         auto* body = car.AddComponent<engine::MeshRenderer>();
         auto paint = std::make_shared<engine::Material>(std::string(kCars[i].name) + "Paint", "Standard");

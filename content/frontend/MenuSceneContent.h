@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GameFacts.h"
+
 namespace engine {
 class Scene;
 }
@@ -9,7 +11,7 @@ namespace content {
 /// The name of the menu scene, third in the build order.
 extern const char* const kMenuSceneName;
 /// The number of level buttons of the menu's level list.
-inline constexpr int kMenuLevelButtons = 29;
+inline constexpr int kMenuLevelButtons = GameFacts::kParkingLevels;
 
 /// Fills "Menu": the controller "MenuManager" and the purchase router "InAppScript"; on "MenuCanvas" the main
 /// panel "MainMenu" (mode buttons, coins "scoreText", purchase and coin buttons), the level list "LevelPanel"

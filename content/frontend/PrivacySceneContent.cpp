@@ -1,5 +1,6 @@
 #include "content/frontend/PrivacySceneContent.h"
 
+#include "common/GameFacts.h"
 #include "content/frontend/Widgets.h"
 #include "content/services/AdsManagerContent.h"
 #include "content/services/CrossPromotionContent.h"
@@ -10,7 +11,7 @@
 
 namespace content {
 
-const char* const kPrivacySceneName = "Privacy";
+const char* const kPrivacySceneName = GameFacts::kPrivacyScene;
 
 void BuildPrivacyScene(engine::Scene& scene) {
     // The manager lives in the first scene and keeps itself across every later load.

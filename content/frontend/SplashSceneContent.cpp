@@ -1,5 +1,6 @@
 #include "content/frontend/SplashSceneContent.h"
 
+#include "common/GameFacts.h"
 #include "content/frontend/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -10,7 +11,7 @@
 
 namespace content {
 
-const char* const kSplashSceneName = "Splash";
+const char* const kSplashSceneName = GameFacts::kSplashScene;
 
 void BuildSplashScene(engine::Scene& scene) {
     engine::GameObject& canvas = widgets::ScreenCanvas(scene.CreateObject("SplashCanvas"));

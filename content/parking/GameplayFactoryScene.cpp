@@ -1,6 +1,8 @@
 #include "content/parking/GameplayFactoryScene.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,6 +63,14 @@ constexpr LevelLayout kLevelLayouts[] = {
     {28, 0.0f, 36.0f, 0.0f, 0.5f},      {29, 18.0f, 30.0f, 45.0f, 0.4f},
 };
 
+constexpr bool NumberedInOrder(std::span<const LevelLayout> layouts) {
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        if (layouts[i].number != static_cast<int>(i) + 1) return false;
+    return true;
+}
+static_assert(std::size(kLevelLayouts) == GameFacts::kParkingLevels, "one layout row per parking level");
+static_assert(NumberedInOrder(kLevelLayouts), "the layout rows are levels 1, 2, ... in order");
+
 // The bay is sized for the largest garage car plus the level's slack.
 constexpr float kLargestCarWidth = 2.0f;
 constexpr float kLargestCarLength = 4.8f;
@@ -87,6 +97,7 @@ const CarModel kCarModels[] = {
     {"Car5", Model(1900.0f, {2.0f, 1.6f, 4.8f}, 2.9f, 1.7f)},
     {"Car6", Model(1600.0f, {1.95f, 1.4f, 4.6f}, 2.8f, 1.65f)},
 };
+static_assert(std::size(kCarModels) == GameFacts::kGarageCars, "one model per garage car");
 
 // Builds named objects in one scene, as an editor's hierarchy lists them.
 class Builder {
@@ -249,11 +260,11 @@ engine::Prefab HitEffectTemplate() {
 
 }  // namespace
 
-std::span<const CarModel> GarageCarModels() {
+std::span<const CarModel, GameFacts::kGarageCars> GarageCarModels() {
     return kCarModels;
 }
 
-std::span<const LevelLayout> GameplayFactoryLayouts() {
+std::span<const LevelLayout, GameFacts::kParkingLevels> GameplayFactoryLayouts() {
     return kLevelLayouts;
 }
 

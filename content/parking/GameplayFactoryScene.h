@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "common/GameFacts.h"
 #include "sdk/vehicle/CarBuilder.h"
 
 namespace engine {
@@ -27,10 +28,10 @@ struct CarModel {
 };
 
 /// The six garage cars, in garage order ("selected_car" 0 to 5).
-std::span<const CarModel> GarageCarModels();
+std::span<const CarModel, GameFacts::kGarageCars> GarageCarModels();
 
 /// The 29 levels of the factory scene, in level order.
-std::span<const LevelLayout> GameplayFactoryLayouts();
+std::span<const LevelLayout, GameFacts::kParkingLevels> GameplayFactoryLayouts();
 
 /// Fills the simple-parking scene "Gameplay_Factory": the shared factory floor, the 29 levels ("Level1" ...
 /// "Level29", each with its "StartPoint", its "Bay" and its "Barrier1" ... "Barrier4"), the six garage cars

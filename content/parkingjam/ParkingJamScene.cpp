@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameFacts.h"
 #include "content/parkingjam/ParkingJamLevels.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -63,7 +64,7 @@
 
 namespace content {
 
-const char* const kParkingJamSceneName = "ParkingJam";
+const char* const kParkingJamSceneName = GameFacts::kParkingJamScene;
 
 namespace {
 
