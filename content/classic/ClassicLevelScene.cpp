@@ -27,7 +27,7 @@
 #include "classic/play/TimeIndicator.h"
 #include "content/classic/ClassicMenusContent.h"
 #include "content/classic/ClassicUi.h"
-#include "content/frontend/PanelSwitch.h"
+#include "content/ui/PanelSwitch.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "common/GameFacts.h"
-#include "content/UiLayout.h"
-#include "content/frontend/PanelSwitch.h"
-#include "content/frontend/Widgets.h"
 #include "content/services/CrossPromotionContent.h"
+#include "content/ui/Layout.h"
+#include "content/ui/Widgets.h"
 #include "content/wheel/WheelPanelContent.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -53,11 +52,12 @@ namespace {
 
 using engine::GameObject;
 using frontend::MenuManager;
-using widgets::ButtonTo;
-using widgets::Child;
-using widgets::Label;
-using widgets::Panel;
-using widgets::Picture;
+using ui::ButtonTo;
+using ui::Child;
+using ui::Cover;
+using ui::Label;
+using ui::Mark;
+using ui::Picture;
 
 // The garage's six cars, in garage order: their names, coin prices and statistic bars (0..1).
 struct CarEntry {
@@ -88,16 +88,9 @@ const char* const kMoreGamesUrl = "https://parkinggame.example.com/more-games";
 const engine::Vector2 kTileLeft{-400.0f, -250.0f};
 const engine::Vector2 kTileRight{400.0f, -250.0f};
 
-// A selection mark on a button, hidden until its choice is made.
-GameObject& Mark(GameObject& button, const std::string& name) {
-    GameObject& mark = Child(button, name, false);
-    mark.AddComponent<engine::Image>()->raycastTarget = false;
-    return mark;
-}
-
 engine::Button& PurchaseButton(GameObject& parent, const std::string& name, const std::string& product,
                                frontend::InAppScript& router, const std::string& grant) {
-    engine::Button& button = widgets::PlainButton(parent, name);
+    engine::Button& button = ui::PlainButton(parent, name);
     auto* purchase = button.gameObject()->AddComponent<sdk::IAPButton>();
     purchase->productId = product;
     purchase->onPurchaseComplete.Bind(&router, grant);
@@ -107,24 +100,24 @@ engine::Button& PurchaseButton(GameObject& parent, const std::string& name, cons
 void BuildMainPanel(GameObject& canvas, MenuManager& menu, frontend::InAppScript& router,
                     GameObject& levelPanel, GameObject& garagePanel, GameObject& settingsPanel,
                     frontend::RewardTimer& dailyReward) {
-    GameObject& main = Panel(canvas, "MainMenu");
+    GameObject& main = Cover(canvas, "MainMenu");
     menu.MainMenu = &main;
     menu.scoreText = &Label(main, "scoreText", "0");
 
     GameObject& modes = Child(main, "ModeButtons");
     engine::Button& simple = ButtonTo(modes, "SimpleParkingButton", &menu, "SetModeName",
                                       std::string(MenuManager::kSimpleParking));
-    widgets::ShowOnClick(simple, levelPanel);
-    widgets::HideOnClick(simple, main);
+    ui::ShowOnClick(simple, levelPanel);
+    ui::HideOnClick(simple, main);
     ButtonTo(modes, "FreeModeButton", &menu, "SetModeName", std::string(MenuManager::kFreeMode))
         .onClick.Bind(&menu, "OpenFreeMode");
     ButtonTo(modes, "ParkingJamButton", &menu, "SetModeName", std::string(MenuManager::kParkingJam));
 
-    engine::Button& garage = widgets::PlainButton(main, "GarageButton");
-    widgets::ShowOnClick(garage, garagePanel);
-    widgets::HideOnClick(garage, main);
-    engine::Button& settings = widgets::PlainButton(main, "SettingsButton");
-    widgets::ShowOnClick(settings, settingsPanel);
+    engine::Button& garage = ui::PlainButton(main, "GarageButton");
+    ui::ShowOnClick(garage, garagePanel);
+    ui::HideOnClick(garage, main);
+    engine::Button& settings = ui::PlainButton(main, "SettingsButton");
+    ui::ShowOnClick(settings, settingsPanel);
     ButtonTo(main, "DailyRewardButton", &dailyReward, "OpenPanel");
     ButtonTo(main, "CutsceneButton", &menu, "startCutscene");
     ButtonTo(main, "UnlockAllButton", &menu, "OpenunlockAllCars");
@@ -171,9 +164,9 @@ void BuildLevelPanel(GameObject& levelPanel, GameObject& mainPanel, MenuManager&
         menu.levelBtns.push_back(&object);
     }
     ButtonTo(levelPanel, "PlayButton", &menu, "PlayLevel");
-    engine::Button& back = widgets::PlainButton(levelPanel, "BackButton");
-    widgets::HideOnClick(back, levelPanel);
-    widgets::ShowOnClick(back, mainPanel);
+    engine::Button& back = ui::PlainButton(levelPanel, "BackButton");
+    ui::HideOnClick(back, levelPanel);
+    ui::ShowOnClick(back, mainPanel);
     BuildCrossPromotionTile(levelPanel, "CPTile3", kTileRight);
 }
 
@@ -200,12 +193,12 @@ void BuildDifficultyButtons(GameObject& parent, MenuManager& menu, bool firstRun
 }
 
 void BuildDifficultyPanel(GameObject& canvas, MenuManager& menu) {
-    GameObject& panel = Panel(canvas, "DifficulityPanel", false);
+    GameObject& panel = Cover(canvas, "DifficulityPanel", false);
     menu.DifficulityPanel = &panel;
     Label(panel, "Title", "Choose your difficulty");
     BuildDifficultyButtons(panel, menu, true);
     engine::Button& confirm = ButtonTo(panel, "ConfirmButton", &menu, "SaveDiffuclty");
-    widgets::HideOnClick(confirm, panel);
+    ui::HideOnClick(confirm, panel);
 }
 
 // The master-volume slider: its track takes the finger in a cell of its own, and a press or a drag along it
@@ -214,7 +207,7 @@ engine::Slider& VolumeSlider(GameObject& parent, MenuManager& menu) {
     GameObject& object = Child(parent, "audioSlider");
     object.AddComponent<engine::Image>()->raycastTarget = true;  // the track
     auto* slider = object.AddComponent<engine::Slider>();
-    ui_layout::PlaceButton(object);
+    ui::PlaceInGrid(object);
     GameObject& fillArea = Child(object, "Fill Area");
     slider->fillRect = engine::RectTransform::Of(Picture(fillArea, "Fill").gameObject());
     GameObject& handleArea = Child(object, "Handle Slide Area");
@@ -257,8 +250,8 @@ void BuildSettingsPanel(GameObject& panel, MenuManager& menu) {
     menu.sfxTick = Picture(sound, "sfxTick").gameObject();
     menu.sfxCross = &Mark(sound, "sfxCross");
 
-    engine::Button& close = widgets::PlainButton(panel, "CloseButton");
-    widgets::HideOnClick(close, panel);
+    engine::Button& close = ui::PlainButton(panel, "CloseButton");
+    ui::HideOnClick(close, panel);
 }
 
 void BuildGaragePanel(GameObject& panel, GameObject& mainPanel, MenuManager& menu) {
@@ -273,7 +266,7 @@ void BuildGaragePanel(GameObject& panel, GameObject& mainPanel, MenuManager& men
     menu.lockedImage = Picture(panel, "lockedImage").gameObject();
 
     engine::Button& select = ButtonTo(panel, "selectBtn", &menu, "SelectCar");
-    widgets::HideOnClick(select, panel);
+    ui::HideOnClick(select, panel);
     menu.selectBtn = select.gameObject();
     menu.buyBtn = ButtonTo(panel, "buyBtn", &menu, "BuyCar").gameObject();
     menu.rewardedVideoBtn = ButtonTo(panel, "rewardedVideoBtn", &menu, "WatchVideoToUnlockCar").gameObject();
@@ -281,8 +274,8 @@ void BuildGaragePanel(GameObject& panel, GameObject& mainPanel, MenuManager& men
     ButtonTo(panel, "NextButton", &menu, "NextCar");
     ButtonTo(panel, "PreviousButton", &menu, "PreviousCar");
     engine::Button& back = ButtonTo(panel, "BackButton", &menu, "ChangeCarbacktoSelectedCar");
-    widgets::HideOnClick(back, panel);
-    widgets::ShowOnClick(back, mainPanel);
+    ui::HideOnClick(back, panel);
+    ui::ShowOnClick(back, mainPanel);
 
     for (const CarEntry& car : kCars) {
         menu.carPrice.push_back(car.price);
@@ -295,8 +288,8 @@ void BuildGaragePanel(GameObject& panel, GameObject& mainPanel, MenuManager& men
 
 void BuildOffer(GameObject& offer) {
     Label(offer, "Title", "Unlock everything");
-    engine::Button& close = widgets::PlainButton(offer, "CloseButton");
-    widgets::HideOnClick(close, offer);
+    engine::Button& close = ui::PlainButton(offer, "CloseButton");
+    ui::HideOnClick(close, offer);
 }
 
 void BuildLoadingPanel(GameObject& panel, MenuManager& menu) {
@@ -400,13 +393,13 @@ void BuildMenuScene(engine::Scene& scene) {
     GameObject& rewardRoot = scene.CreateObject("DailyReward");
     auto* dailyReward = rewardRoot.AddComponent<frontend::RewardTimer>();
 
-    GameObject& canvas = widgets::ScreenCanvas(scene.CreateObject("MenuCanvas"));
+    GameObject& canvas = ui::ScreenCanvas(scene.CreateObject("MenuCanvas"));
     GameObject& menuRoot = Child(canvas, "Menu");
     menu->Menu = &menuRoot;
 
-    GameObject& levelPanel = Panel(menuRoot, "LevelPanel", false);
-    GameObject& garagePanel = Panel(menuRoot, "GaragePanel", false);
-    GameObject& settingsPanel = Panel(menuRoot, "SettingsPanel", false);
+    GameObject& levelPanel = Cover(menuRoot, "LevelPanel", false);
+    GameObject& garagePanel = Cover(menuRoot, "GaragePanel", false);
+    GameObject& settingsPanel = Cover(menuRoot, "SettingsPanel", false);
     BuildMainPanel(menuRoot, *menu, *router, levelPanel, garagePanel, settingsPanel, *dailyReward);
     // The main menu lies under the panels it opens, so that an open panel takes the taps.
     menu->MainMenu->transform()->SetAsFirstSibling();
@@ -416,7 +409,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildDifficultyPanel(canvas, *menu);
     BuildWheelPanel(canvas, *menu->MainMenu);
 
-    GameObject& offer = Panel(canvas, "LevelUnlockEveryThing", false);
+    GameObject& offer = Cover(canvas, "LevelUnlockEveryThing", false);
     BuildOffer(offer);
     PurchaseButton(offer, "BuyEverythingOfferButton", sdk::PurchaseStore::kBuyEverything, *router,
                    "BuyAllIAP_Success");
@@ -426,9 +419,9 @@ void BuildMenuScene(engine::Scene& scene) {
     skip.SetActive(false);
     menu->CutsceneSkip = &skip;
 
-    BuildLoadingPanel(Panel(canvas, "loadingPanel", false), *menu);
+    BuildLoadingPanel(Cover(canvas, "loadingPanel", false), *menu);
 
-    GameObject& noInternet = Panel(canvas, "NoInternetPanel", false);
+    GameObject& noInternet = Cover(canvas, "NoInternetPanel", false);
     Label(noInternet, "Message", "No internet connection");
     auto* checker = scene.CreateObject("InternetChecker").AddComponent<frontend::InternetChecker>();
     checker->NoInternetPanel = &noInternet;

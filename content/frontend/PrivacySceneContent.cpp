@@ -1,9 +1,9 @@
 #include "content/frontend/PrivacySceneContent.h"
 
 #include "common/GameFacts.h"
-#include "content/frontend/Widgets.h"
 #include "content/services/AdsManagerContent.h"
 #include "content/services/CrossPromotionContent.h"
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "frontend/PrivacyListener.h"
@@ -18,19 +18,18 @@ void BuildPrivacyScene(engine::Scene& scene) {
     BuildAdsManager(scene);
     BuildCrossPromotionManager(scene);
 
-    engine::GameObject& canvas = widgets::ScreenCanvas(scene.CreateObject("PrivacyCanvas"));
-    engine::GameObject& panel = widgets::Panel(canvas, "PrivacyPanel");
+    engine::GameObject& canvas = ui::ScreenCanvas(scene.CreateObject("PrivacyCanvas"));
+    engine::GameObject& panel = ui::Cover(canvas, "PrivacyPanel");
     auto* listener = panel.AddComponent<frontend::PrivacyListener>();
     for (engine::GameObject* object : scene.AllObjects())
         if (auto* analytics = object->GetComponent<Pelt_FirebaseHandler>())
             listener->Pelt_FirebaseHandler = analytics;
 
-    widgets::Label(panel, "Title", "Your privacy");
-    widgets::Label(
-        panel, "Notice",
-        "We use your data to show ads and to improve the game. Read the privacy policy to learn more.");
-    widgets::ButtonTo(panel, "AcceptButton", listener, "OnPressAccept");
-    widgets::ButtonTo(panel, "PrivacyPolicyButton", listener, "OnPressPrivacyURL");
+    ui::Label(panel, "Title", "Your privacy");
+    ui::Label(panel, "Notice",
+              "We use your data to show ads and to improve the game. Read the privacy policy to learn more.");
+    ui::ButtonTo(panel, "AcceptButton", listener, "OnPressAccept");
+    ui::ButtonTo(panel, "PrivacyPolicyButton", listener, "OnPressPrivacyURL");
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/frontend/Widgets.h"
 
 #include "content/UiLayout.h"
-#include "content/frontend/PanelSwitch.h"
+#include "content/ui/PanelSwitch.h"
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Scene.h"

@@ -1,12 +1,11 @@
 #include "content/services/AdsManagerContent.h"
 
+#include "content/ui/Widgets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "services/AdsManager.h"
 #include "services/AppOpenAdController.h"
 #include "services/CustomTimer.h"
@@ -54,18 +53,6 @@ ADUnits LiveUnits() {
 // Over every scene's UI.
 constexpr int kPanelSortingOrder = 1000;
 
-// A full-screen panel: while it is up it takes every tap, as the panels of a phone's ad layer do.
-engine::GameObject& Panel(engine::Scene& scene, const char* name, engine::GameObject& parent) {
-    engine::GameObject& panel = scene.CreateObject(name, &parent);
-    panel.SetActive(false);
-    engine::RectTransform* rect = engine::RectTransform::Of(&panel);
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->sizeDelta = {0.0f, 0.0f};
-    panel.AddComponent<engine::Image>()->raycastTarget = true;
-    return panel;
-}
-
 }  // namespace
 
 void BuildAdsManager(engine::Scene& scene) {
@@ -83,13 +70,14 @@ void BuildAdsManager(engine::Scene& scene) {
     manager->ADMOB_TEST_IDS = TestUnits();
     manager->ADMOB_ACTUAL_IDS = LiveUnits();
 
-    engine::GameObject& loading = Panel(scene, "loading", root);
+    // Full-screen panels: while one is up it takes every tap, as the panels of a phone's ad layer do.
+    engine::GameObject& loading = ui::Cover(root, "loading", false);
     auto* loadingAds = loading.AddComponent<LoadingAds>();
     loadingAds->handler = manager;
     loadingAds->MediumBanner = true;
     manager->loading = &loading;
-    manager->LoadingPanel = &Panel(scene, "LoadingPanel", root);
-    manager->RewardWindow = &Panel(scene, "RewardWindow", root);
+    manager->LoadingPanel = &ui::Cover(root, "LoadingPanel", false);
+    manager->RewardWindow = &ui::Cover(root, "RewardWindow", false);
     manager->timer = scene.CreateObject("Timer", &root).AddComponent<CustomTimer>();
 
     auto* appOpen = scene.CreateObject("AppOpenAdController", &root).AddComponent<AppOpenAdController>();

@@ -1,11 +1,11 @@
 #include "content/services/CrossPromotionContent.h"
 
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
 #include "services/ShowCP.h"
 #include "services/VelmoCPManager.h"
 
@@ -25,12 +25,9 @@ void BuildCrossPromotionManager(engine::Scene& scene) {
 
 engine::GameObject& BuildCrossPromotionTile(engine::GameObject& parent, const std::string& name,
                                             const engine::Vector2& offset) {
-    engine::GameObject& tile = parent.scene()->CreateObject(name, &parent);
     // Wired whole before it first becomes active, when the tile picks its slot.
-    tile.SetActive(false);
-    engine::RectTransform* rect = engine::RectTransform::Of(&tile);
-    rect->anchoredPosition = offset;
-    rect->sizeDelta = {kTileSide, kTileSide};
+    engine::GameObject& tile = ui::Child(parent, name, false);
+    ui::Place(tile, {{0.5f, 0.5f}, offset, {kTileSide, kTileSide}});
 
     auto* picture = tile.AddComponent<engine::RawImage>();
     picture->raycastTarget = true;
@@ -38,12 +35,9 @@ engine::GameObject& BuildCrossPromotionTile(engine::GameObject& parent, const st
     auto* button = tile.AddComponent<engine::Button>();
     button->interactable = false;
 
-    engine::GameObject& badge = parent.scene()->CreateObject("AdBadge", &tile);
-    engine::RectTransform* badgeRect = engine::RectTransform::Of(&badge);
-    badgeRect->anchorMin = badgeRect->anchorMax = {1.0f, 1.0f};
-    badgeRect->sizeDelta = {kBadgeSide, kBadgeSide};
-    badge.AddComponent<engine::Image>()->raycastTarget = false;
-    badge.SetActive(false);
+    ui::Picture(tile, "AdBadge", {{1.0f, 1.0f}, {0.0f, 0.0f}, {kBadgeSide, kBadgeSide}})
+        .gameObject()
+        ->SetActive(false);
 
     auto* show = tile.AddComponent<ShowCP>();
     show->YourRawImage = picture;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/UiLayout.h"
-#include "content/frontend/Widgets.h"
+#include "content/ui/Layout.h"
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimationCurve.h"
@@ -22,7 +22,6 @@
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "wheel/DotForSound.h"
@@ -39,8 +38,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-using widgets::Child;
-using widgets::Label;
+using ui::Child;
+using ui::Label;
+using ui::Spot;
 
 // Coins at the even segments; the odd ones hold the special prizes (free spin, 10X, gift box, duck).
 const std::vector<int> kPrizes = {500, 0, 1000, 0, 250, 0, 2000, 0};
@@ -57,14 +57,10 @@ const Vector2 kPointerSize{0.8f, 0.55f};
 constexpr float kPointerCentreY = 2.025f;
 constexpr int kLampSortOrder = 8;
 
-// A UI rectangle of its own size centred at (x, y) pixels from its parent's centre (what only shows: texts,
-// the prize card and pictures; buttons take a cell of the canvas's grid instead).
-void Place(GameObject& object, float x, float y, float width, float height) {
-    auto* rect = engine::RectTransform::Of(&object);
-    rect->anchorMin = {0.5f, 0.5f};
-    rect->anchorMax = {0.5f, 0.5f};
-    rect->anchoredPosition = {x, y};
-    rect->sizeDelta = {width, height};
+// What only shows (texts, the prize card and pictures) lies at a rectangle of its own size centred at (x, y)
+// pixels from its parent's centre; buttons take a cell of the canvas's grid instead.
+Spot Centred(float x, float y, float width, float height) {
+    return {{0.5f, 0.5f}, {x, y}, {width, height}};
 }
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name, float width, float height) {
@@ -133,21 +129,18 @@ void BuildConfig(Kavrel::FortuneWheelConfig& config) {
 
 void BuildFinishPanel(GameObject& panel, Kavrel::FortuneWheel& wheel) {
     // Spans the wheel's panel: its backdrop covers the wheel's buttons while the result shows.
-    GameObject& finish = widgets::Panel(panel, "FinishPanel", false);
+    GameObject& finish = ui::Cover(panel, "FinishPanel", false);
     wheel.FinishPanel = &finish;
     GameObject& card = Child(finish, "PrizeCard");  // the first child: the prize card
-    Place(card, 0.0f, 120.0f, 600.0f, 400.0f);
-    wheel.PanelPrizeHolder = &widgets::Picture(card, "PanelPrizeHolder");
-    wheel.PanelPrizeText = &Label(card, "PanelPrizeText", "");
-    Place(*wheel.PanelPrizeText->gameObject(), 0.0f, -100.0f, 500.0f, 80.0f);
-    wheel.PanelStatmentText = &Label(card, "PanelStatmentText", "");
-    Place(*wheel.PanelStatmentText->gameObject(), 0.0f, 150.0f, 560.0f, 60.0f);
+    ui::Place(card, Centred(0.0f, 120.0f, 600.0f, 400.0f));
+    wheel.PanelPrizeHolder = &ui::Picture(card, "PanelPrizeHolder");
+    wheel.PanelPrizeText = &Label(card, "PanelPrizeText", "", Centred(0.0f, -100.0f, 500.0f, 80.0f));
+    wheel.PanelStatmentText = &Label(card, "PanelStatmentText", "", Centred(0.0f, 150.0f, 560.0f, 60.0f));
     wheel.RewardMultiplyBtn =
-        widgets::ButtonTo(finish, "RewardMultiplyBtn", &wheel, "WatchVideoToMultiplyReward").gameObject();
-    wheel.OpenGiftBtn =
-        widgets::ButtonTo(finish, "OpenGiftBtn", &wheel, "WatchVideoToOpenReward").gameObject();
-    wheel.TryAgainBtn = widgets::PlainButton(finish, "TryAgainBtn").gameObject();
-    wheel.CollectBtn = widgets::ButtonTo(finish, "CollectBtn", &wheel, "ClosePanel").gameObject();
+        ui::ButtonTo(finish, "RewardMultiplyBtn", &wheel, "WatchVideoToMultiplyReward").gameObject();
+    wheel.OpenGiftBtn = ui::ButtonTo(finish, "OpenGiftBtn", &wheel, "WatchVideoToOpenReward").gameObject();
+    wheel.TryAgainBtn = ui::PlainButton(finish, "TryAgainBtn").gameObject();
+    wheel.CollectBtn = ui::ButtonTo(finish, "CollectBtn", &wheel, "ClosePanel").gameObject();
     wheel.ConfettiObj = &Child(finish, "ConfettiObj", false);
 }
 
@@ -155,9 +148,9 @@ void BuildFinishPanel(GameObject& panel, Kavrel::FortuneWheel& wheel) {
 
 void BuildWheelPanel(GameObject& canvas, GameObject& mainMenu) {
     // Spans the menu's canvas: its backdrop covers the menu while the wheel is open.
-    GameObject& panel = widgets::Panel(canvas, "FortuneWheelPanel", false);
-    engine::Button& open = widgets::PlainButton(mainMenu, "SpinWheelButton");
-    widgets::ShowOnClick(open, panel);
+    GameObject& panel = ui::Cover(canvas, "FortuneWheelPanel", false);
+    engine::Button& open = ui::PlainButton(mainMenu, "SpinWheelButton");
+    ui::ShowOnClick(open, panel);
 
     BuildConfig(*panel.AddComponent<Kavrel::FortuneWheelConfig>());
     auto* wheel = panel.AddComponent<Kavrel::FortuneWheel>();
@@ -173,35 +166,31 @@ void BuildWheelPanel(GameObject& canvas, GameObject& mainMenu) {
     pointer.AddComponent<engine::BoxCollider2D>(kPointerSize);
 
     GameObject& platform = Child(panel, "PlatformRewardHolder", false);
-    Place(platform, 0.0f, -380.0f, 120.0f, 120.0f);
+    ui::Place(platform, Centred(0.0f, -380.0f, 120.0f, 120.0f));
     wheel->PlatformRewardHolder = platform.AddComponent<engine::Image>();
-    ui_layout::Decorative(platform);
+    ui::Decorative(platform);
     for (std::size_t i = 0; i < kPrizes.size(); ++i)
         wheel->PrizesSprites.push_back(
             MakeSprite("Prize" + engine::ToText(static_cast<int>(i)), 96.0f, 96.0f));
 
-    wheel->coinsText = &Label(panel, "coinsText", "");
-    Place(*wheel->coinsText->gameObject(), -700.0f, 450.0f, 300.0f, 60.0f);
-    wheel->selectedText = &Label(panel, "selectedText", "");
-    Place(*wheel->selectedText->gameObject(), 0.0f, 450.0f, 400.0f, 60.0f);
+    wheel->coinsText = &Label(panel, "coinsText", "", Centred(-700.0f, 450.0f, 300.0f, 60.0f));
+    wheel->selectedText = &Label(panel, "selectedText", "", Centred(0.0f, 450.0f, 400.0f, 60.0f));
 
-    engine::Button& spin = widgets::PlainButton(panel, "spinButton");
+    engine::Button& spin = ui::PlainButton(panel, "spinButton");
     wheel->spinButton = &spin;
     wheel->PriceText = &Label(*spin.gameObject(), "PriceText", "");
-    wheel->VideoIcon = widgets::Picture(*spin.gameObject(), "VideoIcon").gameObject();
-    wheel->VideoIcon->GetComponent<engine::Image>()->raycastTarget = false;
-    wheel->PriceText->raycastTarget = false;
+    wheel->VideoIcon = ui::Picture(*spin.gameObject(), "VideoIcon").gameObject();
 
     GameObject& timerObject = Child(panel, "timer4Spin", false);
-    Place(timerObject, 650.0f, -180.0f, 300.0f, 60.0f);
+    ui::Place(timerObject, Centred(650.0f, -180.0f, 300.0f, 60.0f));
     auto* timer = timerObject.AddComponent<Kavrel::TimerForSpin>();
     timer->timerText = &Label(timerObject, "timerText", "");
     timer->SpinButton = &spin;
     timer->PriceText = wheel->PriceText;
     wheel->timer4Spin = timer;
 
-    engine::Button& close = widgets::PlainButton(panel, "CloseWheelBtn");
-    widgets::HideOnClick(close, panel);
+    engine::Button& close = ui::PlainButton(panel, "CloseWheelBtn");
+    ui::HideOnClick(close, panel);
     wheel->ObjectsToTurnOffOnSpin = {close.gameObject()};
 
     BuildFinishPanel(panel, *wheel);

@@ -1,4 +1,4 @@
-#include "content/frontend/PanelSwitch.h"
+#include "content/ui/PanelSwitch.h"
 
 #include "engine/GameObject.h"
 
