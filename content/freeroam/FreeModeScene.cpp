@@ -2,26 +2,23 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/GameFacts.h"
-#include "content/frontend/Widgets.h"
+#include "content/SceneParts.h"
 #include "content/parking/GameplayFactoryScene.h"
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "freeroam/Checkpoint.h"
 #include "freeroam/DisableObjectAfterDelay.h"
@@ -33,7 +30,6 @@
 #include "freeroam/ParkingPoint.h"
 #include "parking/AllLevelRewards.h"
 #include "parking/CarCollisions.h"
-#include "parking/CustomCamera.h"
 #include "parking/DestroyAfterDelay.h"
 #include "parking/EnableNoThanksBtn.h"
 #include "sdk/minimap/MinimapItem.h"
@@ -54,7 +50,6 @@ using engine::Vector2;
 using engine::Vector3;
 using freeroam::GameManagerFreeMode;
 using freeroam::MobileMissionHandler;
-namespace widgets = content::widgets;
 
 // The road grid: five avenues running north (x) and five streets running east (z), 36 m wide, with a block
 // of buildings in every square between them. The roads are wide enough for a car to turn from a crossing
@@ -110,55 +105,6 @@ const std::vector<CityPoint>& Crossings() {
 
 // ---- Layout of the screen (1920 x 1080 reference, origin lower left) ----------------------------------
 
-engine::RectTransform& Lay(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
-    engine::RectTransform& rect = *engine::RectTransform::Of(&object);
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-void Stretch(GameObject& object) {
-    engine::RectTransform& rect = *engine::RectTransform::Of(&object);
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-    rect.anchoredPosition = {0.0f, 0.0f};
-    rect.sizeDelta = {0.0f, 0.0f};
-}
-
-// A panel covering the whole screen: its backdrop takes every tap aimed at what lies below.
-GameObject& Cover(GameObject& parent, const std::string& name) {
-    GameObject& panel = widgets::Panel(parent, name, false);
-    Stretch(panel);
-    return panel;
-}
-
-// A label that never takes a tap.
-engine::Text& Words(GameObject& parent, const std::string& name, const std::string& text, Vector2 anchor,
-                    Vector2 position, Vector2 size = {600.0f, 60.0f}) {
-    engine::Text& label = widgets::Label(parent, name, text);
-    label.raycastTarget = false;
-    Lay(*label.gameObject(), anchor, position, size);
-    return label;
-}
-
-// A picture that never takes a tap.
-engine::Image& Still(GameObject& parent, const std::string& name, bool filled, Vector2 anchor,
-                     Vector2 position, Vector2 size) {
-    engine::Image& image = widgets::Picture(parent, name, filled);
-    image.raycastTarget = false;
-    Lay(*image.gameObject(), anchor, position, size);
-    return image;
-}
-
-engine::Button& Tap(GameObject& parent, const std::string& name, engine::MonoBehaviour* target,
-                    const std::string& method, Vector2 anchor, Vector2 position, engine::Arg arg = {},
-                    Vector2 size = {240.0f, 90.0f}) {
-    engine::Button& button = widgets::ButtonTo(parent, name, target, method, std::move(arg));
-    Lay(*button.gameObject(), anchor, position, size);
-    return button;
-}
-
 const Vector2 kCentre{0.5f, 0.5f};
 const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kTopLeft{0.0f, 1.0f};
@@ -167,14 +113,6 @@ const Vector2 kBottomLeft{0.0f, 0.0f};
 const Vector2 kBottomRight{1.0f, 0.0f};
 
 // ---- The city -----------------------------------------------------------------------------------------
-
-GameObject& Solid(engine::Scene& scene, const std::string& name, GameObject& parent, const Vector3& centre,
-                  const Vector3& size) {
-    GameObject& box = scene.CreateObject(name, &parent);
-    box.transform()->SetLocalPosition(centre);
-    box.AddComponent<engine::BoxCollider>(size);
-    return box;
-}
 
 GameObject& BuildCity(engine::Scene& scene) {
     GameObject& city = scene.CreateObject("Environment");
@@ -186,11 +124,11 @@ GameObject& BuildCity(engine::Scene& scene) {
     const float width = east - west;
     const float depth = north - south;
     const Vector3 middle{0.5f * (west + east), 0.0f, 0.5f * (south + north)};
-    Solid(scene, "Ground", city, middle + Vector3{0.0f, -0.5f, 0.0f}, {width + 20.0f, 1.0f, depth + 20.0f});
-    Solid(scene, "WallNorth", city, {middle.x, 3.0f, north}, {width, 6.0f, 1.0f});
-    Solid(scene, "WallSouth", city, {middle.x, 3.0f, south}, {width, 6.0f, 1.0f});
-    Solid(scene, "WallEast", city, {east, 3.0f, middle.z}, {1.0f, 6.0f, depth});
-    Solid(scene, "WallWest", city, {west, 3.0f, middle.z}, {1.0f, 6.0f, depth});
+    parts::Solid(city, "Ground", middle + Vector3{0.0f, -0.5f, 0.0f}, {width + 20.0f, 1.0f, depth + 20.0f});
+    parts::Solid(city, "WallNorth", {middle.x, 3.0f, north}, {width, 6.0f, 1.0f});
+    parts::Solid(city, "WallSouth", {middle.x, 3.0f, south}, {width, 6.0f, 1.0f});
+    parts::Solid(city, "WallEast", {east, 3.0f, middle.z}, {1.0f, 6.0f, depth});
+    parts::Solid(city, "WallWest", {west, 3.0f, middle.z}, {1.0f, 6.0f, depth});
 
     GameObject& blocks = scene.CreateObject("Blocks", &city);
     for (std::size_t c = 0; c + 1 < std::size(kAvenues); ++c)
@@ -199,9 +137,9 @@ GameObject& BuildCity(engine::Scene& scene) {
             const float x1 = kAvenues[c + 1] - 0.5f * kRoadWidth;
             const float z0 = kStreets[r] + 0.5f * kRoadWidth;
             const float z1 = kStreets[r + 1] - 0.5f * kRoadWidth;
-            Solid(scene, "Block" + std::to_string(c + 1) + std::to_string(r + 1), blocks,
-                  {0.5f * (x0 + x1), 0.5f * kBlockHeight, 0.5f * (z0 + z1)},
-                  {x1 - x0, kBlockHeight, z1 - z0});
+            parts::Solid(blocks, "Block" + std::to_string(c + 1) + std::to_string(r + 1),
+                         {0.5f * (x0 + x1), 0.5f * kBlockHeight, 0.5f * (z0 + z1)},
+                         {x1 - x0, kBlockHeight, z1 - z0});
         }
 
     GameObject& crossings = scene.CreateObject("Crossings", &city);
@@ -217,7 +155,7 @@ GameObject& Marker(engine::Scene& scene, GameObject& parent, GameObject& minimap
     marker.transform()->SetPosition(at + Vector3{0.0f, 0.5f * size.y, 0.0f});
     marker.AddComponent<engine::BoxCollider>(size)->isTrigger = true;
     item = marker.AddComponent<sdk::MinimapItem>();
-    item->icon = &widgets::Child(minimap, name + "Icon", false);
+    item->icon = &ui::Child(minimap, name + "Icon", false);
     return marker;
 }
 
@@ -248,12 +186,7 @@ GameObject& BuildCar(engine::Scene& scene, GameObject& cars, const CarModel& mod
     tracker->distanceImage = &distanceBar;
     tracker->SetEnabled(false);
 
-    GameObject& rig = scene.CreateObject("CameraRig", &car);
-    rig.AddComponent<parking::CustomCamera>()->playerCar = &car;
-    GameObject& camera = scene.CreateObject("Camera", &rig);
-    camera.tag = "MainCamera";
-    camera.AddComponent<engine::Camera>()->farClipPlane = 600.0f;
-    camera.AddComponent<engine::AudioListener>();
+    parts::ChaseRig(car, 600.0f);
     return car;
 }
 
@@ -261,37 +194,32 @@ GameObject& BuildCar(engine::Scene& scene, GameObject& cars, const CarModel& mod
 
 void BuildDriving(GameObject& canvas, GameManagerFreeMode& manager) {
     // Dragging anywhere over the view turns the chase camera; everything after it lies on top.
-    GameObject& dragArea = widgets::Child(canvas, "CameraDragArea");
+    GameObject& dragArea = ui::Child(canvas, "CameraDragArea");
     dragArea.AddComponent<engine::Image>()->color.a = 0.0f;
     dragArea.AddComponent<sdk::CameraDragArea>();
-    Stretch(dragArea);
 
-    GameObject& controls = widgets::Child(canvas, "Controls");
-    Stretch(controls);
     using Pedal = sdk::ControllerButton::Kind;
-    const std::tuple<const char*, Pedal, Vector2, Vector2> pedals[] = {
-        {"LeftBtn", Pedal::Left, kBottomLeft, {120.0f, 120.0f}},
-        {"RightBtn", Pedal::Right, kBottomLeft, {320.0f, 120.0f}},
-        {"raceBtn", Pedal::Gas, kBottomRight, {-120.0f, 140.0f}},
-        {"reverseBtn", Pedal::Brake, kBottomRight, {-320.0f, 120.0f}},
-        {"HandbrakeBtn", Pedal::Handbrake, kBottomRight, {-520.0f, 120.0f}}};
-    for (const auto& [name, kind, anchor, position] : pedals) {
-        GameObject& pedal = widgets::Child(controls, name);
-        pedal.AddComponent<engine::Image>();
-        pedal.AddComponent<sdk::ControllerButton>()->kind = kind;
-        Lay(pedal, anchor, position, {160.0f, 160.0f});
-    }
-    Tap(canvas, "PauseBtn", &manager, "GamePause", kTopRight, {-80.0f, -80.0f}, {}, {120.0f, 120.0f});
+    const Vector2 size{160.0f, 160.0f};
+    const parts::Pedal pedals[] = {
+        {"LeftBtn", Pedal::Left, ui::Spot{kBottomLeft, {120.0f, 120.0f}, size}},
+        {"RightBtn", Pedal::Right, ui::Spot{kBottomLeft, {320.0f, 120.0f}, size}},
+        {"raceBtn", Pedal::Gas, ui::Spot{kBottomRight, {-120.0f, 140.0f}, size}},
+        {"reverseBtn", Pedal::Brake, ui::Spot{kBottomRight, {-320.0f, 120.0f}, size}},
+        {"HandbrakeBtn", Pedal::Handbrake, ui::Spot{kBottomRight, {-520.0f, 120.0f}, size}}};
+    parts::PedalHud(ui::Child(canvas, "Controls"), pedals);
+    ui::ButtonAt(canvas, "PauseBtn", {kTopRight, {-80.0f, -80.0f}, {120.0f, 120.0f}}, &manager, "GamePause");
 }
 
 void BuildPhone(GameObject& canvas, GameManagerFreeMode& manager) {
-    GameObject& objective = widgets::Panel(canvas, "missionObjectiveScreen", false);
-    Lay(objective, kTopLeft, {330.0f, -90.0f}, {600.0f, 140.0f});
-    engine::Text& heading2 = Words(objective, "headingText2", "", kTop, {0.0f, -35.0f}, {580.0f, 60.0f});
-    engine::Text& objective2 = Words(objective, "objectiveText2", "", kTop, {0.0f, -100.0f}, {580.0f, 60.0f});
+    GameObject& objective =
+        ui::Box(canvas, "missionObjectiveScreen", {kTopLeft, {330.0f, -90.0f}, {600.0f, 140.0f}}, false);
+    engine::Text& heading2 =
+        ui::Label(objective, "headingText2", "", {kTop, {0.0f, -35.0f}, {580.0f, 60.0f}});
+    engine::Text& objective2 =
+        ui::Label(objective, "objectiveText2", "", {kTop, {0.0f, -100.0f}, {580.0f, 60.0f}});
 
     auto message = [&](const std::string& name, const std::string& text) -> GameObject& {
-        engine::Text& label = Words(canvas, name, text, kTop, {0.0f, -200.0f}, {800.0f, 80.0f});
+        engine::Text& label = ui::Label(canvas, name, text, {kTop, {0.0f, -200.0f}, {800.0f, 80.0f}});
         GameObject& object = *label.gameObject();
         object.SetActive(false);
         object.AddComponent<freeroam::DisableObjectAfterDelay>()->delay = 3.0f;
@@ -301,20 +229,20 @@ void BuildPhone(GameObject& canvas, GameManagerFreeMode& manager) {
     GameObject& declined = message("declinedText", "Mission declined");
 
     // The phone comes up on the right of the view; the car stays drivable beside it.
-    GameObject& phone = widgets::Panel(canvas, "mobilePanel", false);
-    Lay(phone, {1.0f, 0.5f}, {-300.0f, 0.0f}, {480.0f, 760.0f});
+    GameObject& phone =
+        ui::Box(canvas, "mobilePanel", {{1.0f, 0.5f}, {-300.0f, 0.0f}, {480.0f, 760.0f}}, false);
     manager.mobilePanel = &phone;
     // The handler sits on the phone itself: showing the phone brings its screens back for the next offer.
     auto* handler = phone.AddComponent<MobileMissionHandler>();
-    GameObject& mainScreen = widgets::Child(phone, "mainScreen");
-    Stretch(mainScreen);
+    GameObject& mainScreen = ui::Child(phone, "mainScreen");
     handler->mainScreen = &mainScreen;
-    handler->headingText = &Words(mainScreen, "headingText", "", kTop, {0.0f, -80.0f}, {440.0f, 70.0f});
-    handler->objectiveText = &Words(mainScreen, "objectiveText", "", kTop, {0.0f, -200.0f}, {440.0f, 120.0f});
-    Tap(mainScreen, "AcceptBtn", handler, "AcceptMission", {0.5f, 0.0f}, {0.0f, 260.0f}, {},
-        {360.0f, 100.0f});
-    Tap(mainScreen, "DeclineBtn", handler, "DeclineMission", {0.5f, 0.0f}, {0.0f, 120.0f}, {},
-        {360.0f, 100.0f});
+    handler->headingText = &ui::Label(mainScreen, "headingText", "", {kTop, {0.0f, -80.0f}, {440.0f, 70.0f}});
+    handler->objectiveText =
+        &ui::Label(mainScreen, "objectiveText", "", {kTop, {0.0f, -200.0f}, {440.0f, 120.0f}});
+    ui::ButtonAt(mainScreen, "AcceptBtn", {{0.5f, 0.0f}, {0.0f, 260.0f}, {360.0f, 100.0f}}, handler,
+                 "AcceptMission");
+    ui::ButtonAt(mainScreen, "DeclineBtn", {{0.5f, 0.0f}, {0.0f, 120.0f}, {360.0f, 100.0f}}, handler,
+                 "DeclineMission");
     handler->headingText2 = &heading2;
     handler->objectiveText2 = &objective2;
     handler->missionObjectiveScreen = &objective;
@@ -326,103 +254,108 @@ void BuildPhone(GameObject& canvas, GameManagerFreeMode& manager) {
     handler->missionTaskCounts.assign(std::begin(kTaskCounts), std::end(kTaskCounts));
 
     // The distance mission's progress: a car icon moving along a track at the top of the view.
-    GameObject& distance = widgets::Panel(canvas, "distanceCalculatorPanel", false);
-    Lay(distance, kTop, {0.0f, -60.0f}, {900.0f, 80.0f});
+    GameObject& distance =
+        ui::Box(canvas, "distanceCalculatorPanel", {kTop, {0.0f, -60.0f}, {900.0f, 80.0f}}, false);
     auto* calculator = distance.AddComponent<freeroam::DistanceCalculator>();
     calculator->startTransform =
-        Still(distance, "TrackStart", false, {0.0f, 0.5f}, {20.0f, 0.0f}, {20.0f, 20.0f})
-            .gameObject()
-            ->transform();
+        ui::Picture(distance, "TrackStart", {{0.0f, 0.5f}, {20.0f, 0.0f}, {20.0f, 20.0f}}).transform();
     calculator->endTransform =
-        Still(distance, "TrackEnd", false, {1.0f, 0.5f}, {-20.0f, 0.0f}, {20.0f, 20.0f})
-            .gameObject()
-            ->transform();
+        ui::Picture(distance, "TrackEnd", {{1.0f, 0.5f}, {-20.0f, 0.0f}, {20.0f, 20.0f}}).transform();
     calculator->startTransform->SetPosition({-430.0f, 0.0f, 0.0f});
     calculator->endTransform->SetPosition({430.0f, 0.0f, 0.0f});
-    engine::Image& bar = Still(distance, "DistanceFill", true, kCentre, {0.0f, 0.0f}, {860.0f, 30.0f});
+    engine::Image& bar =
+        ui::Picture(distance, "DistanceFill", {kCentre, {0.0f, 0.0f}, {860.0f, 30.0f}}, true);
     bar.SetFillAmount(0.0f);
     calculator->fillImage = &bar;
-    calculator->carImage = Still(distance, "CarIcon", false, {0.0f, 0.5f}, {20.0f, 0.0f}, {60.0f, 60.0f})
-                               .gameObject()
-                               ->transform();
+    calculator->carImage =
+        ui::Picture(distance, "CarIcon", {{0.0f, 0.5f}, {20.0f, 0.0f}, {60.0f, 60.0f}}).transform();
     handler->distanceCalculatorPanel = &distance;
 }
 
 void BuildRewardScreen(GameObject& canvas, GameManagerFreeMode& manager, MobileMissionHandler& handler) {
-    GameObject& stage1 = Cover(canvas, "completePanel1");
-    Words(stage1, "MissionCompleteText", "MISSION COMPLETE", kCentre, {0.0f, 0.0f}, {900.0f, 120.0f});
+    GameObject& stage1 = ui::Cover(canvas, "completePanel1", false);
+    ui::Label(stage1, "MissionCompleteText", "MISSION COMPLETE", {kCentre, {0.0f, 0.0f}, {900.0f, 120.0f}});
     handler.completePanel1 = &stage1;
 
-    GameObject& screen = Cover(canvas, "completePanel2");
+    GameObject& screen = ui::Cover(canvas, "completePanel2", false);
     handler.completePanel2 = &screen;
     const char* const rows[] = {"BronzeText", "SilverText", "GoldText", "TotalText"};
     for (int i = 0; i < 4; ++i)
-        manager.scoreTexts.push_back(&Words(screen, rows[i], "0", kTop, {0.0f, -150.0f - 80.0f * i}));
+        manager.scoreTexts.push_back(
+            &ui::Label(screen, rows[i], "0", {kTop, {0.0f, -150.0f - 80.0f * i}, {600.0f, 60.0f}}));
 
-    GameObject& multix = widgets::Child(screen, "MultixPanel");
-    Lay(multix, kCentre, {0.0f, -120.0f}, {1500.0f, 140.0f});
+    GameObject& multix = ui::Child(screen, "MultixPanel");
+    ui::Place(multix, {kCentre, {0.0f, -120.0f}, {1500.0f, 140.0f}});
     auto* pulse = multix.AddComponent<engine::Animation>();
     pulse->clip = engine::AnimationClip::Make("Pulse", 1.0f, engine::WrapMode::Loop);
     pulse->AddClip(pulse->clip);
     manager.MultixPanel = &multix;
     for (int i = 1; i <= 5; ++i)
-        manager.ClaimRewardBtns.push_back(Tap(multix, "ClaimRewardBtn" + std::to_string(i), &manager,
-                                              "MultixReward", {0.5f, 0.5f},
-                                              {-600.0f + 300.0f * (i - 1), 0.0f}, i + 1, {260.0f, 110.0f})
-                                              .gameObject());
-    manager.DoubleRewardBtn = Tap(screen, "DoubleRewardBtn", &manager, "DoubleReward", kCentre,
-                                  {0.0f, -300.0f}, {}, {360.0f, 100.0f})
-                                  .gameObject();
+        manager.ClaimRewardBtns.push_back(
+            ui::ButtonAt(multix, "ClaimRewardBtn" + std::to_string(i),
+                         {kCentre, {-600.0f + 300.0f * (i - 1), 0.0f}, {260.0f, 110.0f}}, &manager,
+                         "MultixReward", i + 1)
+                .gameObject());
+    manager.DoubleRewardBtn =
+        ui::ButtonAt(screen, "DoubleRewardBtn", {kCentre, {0.0f, -300.0f}, {360.0f, 100.0f}}, &manager,
+                     "DoubleReward")
+            .gameObject();
     auto* noThanks = screen.AddComponent<parking::EnableNoThanksBtn>();
     noThanks->delay = 3.0f;
+    const Vector2 size{240.0f, 90.0f};
     noThanks->noThanksBtn =
-        Tap(screen, "noThanksBtn", &manager, "NoThanksMethod", {0.5f, 0.0f}, {0.0f, 80.0f}).gameObject();
+        ui::ButtonAt(screen, "noThanksBtn", {{0.5f, 0.0f}, {0.0f, 80.0f}, size}, &manager, "NoThanksMethod")
+            .gameObject();
     noThanks->noThanksBtn->SetActive(false);
-    manager.nextBtn = Tap(screen, "nextBtn", &manager, "Next", {0.5f, 0.0f}, {250.0f, 200.0f}).gameObject();
+    manager.nextBtn =
+        ui::ButtonAt(screen, "nextBtn", {{0.5f, 0.0f}, {250.0f, 200.0f}, size}, &manager, "Next")
+            .gameObject();
     manager.nextBtn->SetActive(false);
-    manager.homeBtn = Tap(screen, "homeBtn", &manager, "Home", {0.5f, 0.0f}, {-250.0f, 200.0f}).gameObject();
+    manager.homeBtn =
+        ui::ButtonAt(screen, "homeBtn", {{0.5f, 0.0f}, {-250.0f, 200.0f}, size}, &manager, "Home")
+            .gameObject();
     manager.homeBtn->SetActive(false);
 
     // The double reward's note lies over the screen until it is closed.
-    GameObject& doubled = Cover(screen, "DoubleRewardPanel");
-    Words(doubled, "DoubleRewardText", "Double reward!", kCentre, {0.0f, 80.0f});
-    engine::Button& ok = widgets::PlainButton(doubled, "DoubleRewardOkBtn");
-    Lay(*ok.gameObject(), kCentre, {0.0f, -100.0f}, {240.0f, 90.0f});
-    widgets::HideOnClick(ok, doubled);
+    GameObject& doubled = ui::Cover(screen, "DoubleRewardPanel", false);
+    ui::Label(doubled, "DoubleRewardText", "Double reward!", {kCentre, {0.0f, 80.0f}, {600.0f, 60.0f}});
+    ui::HideOnClick(ui::ButtonAt(doubled, "DoubleRewardOkBtn", {kCentre, {0.0f, -100.0f}, size}), doubled);
     manager.DoubleRewardPanel = &doubled;
 }
 
 void BuildOffer(GameObject& canvas, GameManagerFreeMode& manager) {
-    GameObject& countdown = widgets::Panel(canvas, "countdownPanel", false);
-    Lay(countdown, kTop, {0.0f, -320.0f}, {360.0f, 120.0f});
-    Words(countdown, "countdownTitle", "Ad in", kTop, {0.0f, -25.0f}, {340.0f, 40.0f});
-    manager.countdownText = &Words(countdown, "countdownText", "5", kCentre, {0.0f, -15.0f}, {340.0f, 60.0f});
+    GameObject& countdown =
+        ui::Box(canvas, "countdownPanel", {kTop, {0.0f, -320.0f}, {360.0f, 120.0f}}, false);
+    ui::Label(countdown, "countdownTitle", "Ad in", {kTop, {0.0f, -25.0f}, {340.0f, 40.0f}});
+    manager.countdownText =
+        &ui::Label(countdown, "countdownText", "5", {kCentre, {0.0f, -15.0f}, {340.0f, 60.0f}});
     manager.countdownPanel = &countdown;
 
-    GameObject& offer = Cover(canvas, "RemoveAdsINAPP");
-    Words(offer, "RemoveAdsTitle", "Play without ads", kCentre, {0.0f, 200.0f}, {900.0f, 100.0f});
-    engine::Button& buy = widgets::PlainButton(offer, "RemoveAdsBuyBtn");
-    Lay(*buy.gameObject(), kCentre, {0.0f, -50.0f}, {420.0f, 120.0f});
+    GameObject& offer = ui::Cover(canvas, "RemoveAdsINAPP", false);
+    ui::Label(offer, "RemoveAdsTitle", "Play without ads", {kCentre, {0.0f, 200.0f}, {900.0f, 100.0f}});
+    engine::Button& buy = ui::ButtonAt(offer, "RemoveAdsBuyBtn", {kCentre, {0.0f, -50.0f}, {420.0f, 120.0f}});
     auto* purchase = buy.gameObject()->AddComponent<sdk::IAPButton>();
     purchase->productId = sdk::PurchaseStore::kRemoveAds;
     purchase->onPurchaseComplete.Bind(&manager, "Removeads");
     purchase->onPurchaseComplete.Bind(&manager, "StopCountdown");  // the offer closes once bought
-    engine::Button& close = Tap(offer, "RemoveAdsCloseBtn", &manager, "ShowIAD", kTopRight,
-                                {-100.0f, -100.0f}, {}, {120.0f, 120.0f});
-    widgets::HideOnClick(close, offer);
+    engine::Button& close = ui::ButtonAt(
+        offer, "RemoveAdsCloseBtn", {kTopRight, {-100.0f, -100.0f}, {120.0f, 120.0f}}, &manager, "ShowIAD");
+    ui::HideOnClick(close, offer);
     manager.RemoveAdsINAPP = &offer;
 }
 
 void BuildPauseAndLoading(GameObject& canvas, GameManagerFreeMode& manager) {
-    GameObject& pause = Cover(canvas, "PausePanel");
-    Words(pause, "PausedText", "PAUSED", kCentre, {0.0f, 250.0f});
-    Tap(pause, "ResumeBtn", &manager, "GameResume", kCentre, {0.0f, 60.0f});
-    Tap(pause, "PauseRestartBtn", &manager, "Restart", kCentre, {0.0f, -60.0f});
-    Tap(pause, "PauseHomeBtn", &manager, "Home", kCentre, {0.0f, -180.0f});
+    GameObject& pause = ui::Cover(canvas, "PausePanel", false);
+    const Vector2 size{240.0f, 90.0f};
+    ui::Label(pause, "PausedText", "PAUSED", {kCentre, {0.0f, 250.0f}, {600.0f, 60.0f}});
+    ui::ButtonAt(pause, "ResumeBtn", {kCentre, {0.0f, 60.0f}, size}, &manager, "GameResume");
+    ui::ButtonAt(pause, "PauseRestartBtn", {kCentre, {0.0f, -60.0f}, size}, &manager, "Restart");
+    ui::ButtonAt(pause, "PauseHomeBtn", {kCentre, {0.0f, -180.0f}, size}, &manager, "Home");
     manager.PausePanel = &pause;
 
-    GameObject& loading = Cover(canvas, "LoadingPanel");
-    engine::Image& bar = Still(loading, "LoadingBar", true, {0.5f, 0.0f}, {0.0f, 120.0f}, {1200.0f, 40.0f});
+    GameObject& loading = ui::Cover(canvas, "LoadingPanel", false);
+    engine::Image& bar =
+        ui::Picture(loading, "LoadingBar", {{0.5f, 0.0f}, {0.0f, 120.0f}, {1200.0f, 40.0f}}, true);
     bar.SetFillAmount(0.0f);
     manager.LoadingPanel = &loading;
     manager.LoadingBar = bar.gameObject();
@@ -449,16 +382,16 @@ void BuildFreeModeScene(engine::Scene& scene) {
     manager->Environment = &BuildCity(scene);
     GameObject& minimap = scene.CreateObject("Minimap");
 
-    GameObject& canvas = widgets::ScreenCanvas(scene.CreateObject("Canvas"));
+    GameObject& canvas = ui::ScreenCanvas(scene.CreateObject("Canvas"));
     BuildDriving(canvas, *manager);
     BuildPhone(canvas, *manager);
     auto* handler = manager->mobilePanel->GetComponent<MobileMissionHandler>();
 
     // The parking spot's bar lies in the view, shown while the car stands in the spot.
-    GameObject& fillCanvas = widgets::Child(canvas, "ParkingFillCanvas", false);
-    Lay(fillCanvas, kTop, {0.0f, -440.0f}, {700.0f, 60.0f});
+    GameObject& fillCanvas = ui::Child(canvas, "ParkingFillCanvas", false);
+    ui::Place(fillCanvas, {kTop, {0.0f, -440.0f}, {700.0f, 60.0f}});
     engine::Image& parkingFill =
-        Still(fillCanvas, "ParkingFill", true, kCentre, {0.0f, 0.0f}, {680.0f, 40.0f});
+        ui::Picture(fillCanvas, "ParkingFill", {kCentre, {0.0f, 0.0f}, {680.0f, 40.0f}}, true);
     parkingFill.SetFillAmount(0.0f);
 
     BuildRewardScreen(canvas, *manager, *handler);

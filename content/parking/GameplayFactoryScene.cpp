@@ -1,35 +1,29 @@
 #include "content/parking/GameplayFactoryScene.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "content/UiLayout.h"
+#include "content/SceneParts.h"
 #include "content/parking/WarningBlink.h"
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
-#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "parking/AddRigidbodyAtRuntime.h"
 #include "parking/AllLevelRewards.h"
 #include "parking/CarCollisions.h"
-#include "parking/CustomCamera.h"
 #include "parking/EnableNoThanksBtn.h"
 #include "parking/GameManager.h"
 #include "parking/GearSystem.h"
@@ -37,7 +31,6 @@
 #include "parking/TutorialManager.h"
 #include "sdk/vehicle/CameraDragArea.h"
 #include "sdk/vehicle/CarBuilder.h"
-#include "sdk/vehicle/CarController.h"
 #include "sdk/vehicle/ControllerButton.h"
 
 namespace content {
@@ -79,105 +72,33 @@ constexpr float kBarrierHeight = 1.5f;
 constexpr float kBarrierThickness = 0.4f;
 
 // The six garage cars, in garage order ("selected_car" 0 to 5).
-sdk::CarBuilder::Options Model(float mass, Vector3 body, float wheelbase, float track) {
-    sdk::CarBuilder::Options o;
-    o.mass = mass;
-    o.bodySize = body;
-    o.bodyCenter = {0.0f, 0.2f + 0.5f * body.y, 0.0f};  // the body's floor rides 20 cm over the ground
-    o.wheelbase = wheelbase;
-    o.track = track;
-    return o;
-}
-
 const CarModel kCarModels[] = {
-    {"Car1", Model(1200.0f, {1.8f, 1.2f, 4.2f}, 2.6f, 1.55f)},
-    {"Car2", Model(1100.0f, {1.75f, 1.3f, 4.0f}, 2.5f, 1.5f)},
-    {"Car3", Model(1400.0f, {1.9f, 1.3f, 4.5f}, 2.8f, 1.6f)},
-    {"Car4", Model(1300.0f, {1.85f, 1.15f, 4.4f}, 2.7f, 1.6f)},
-    {"Car5", Model(1900.0f, {2.0f, 1.6f, 4.8f}, 2.9f, 1.7f)},
-    {"Car6", Model(1600.0f, {1.95f, 1.4f, 4.6f}, 2.8f, 1.65f)},
+    {"Car1", sdk::CarBuilder::Measures(1200.0f, {1.8f, 1.2f, 4.2f}, 2.6f, 1.55f)},
+    {"Car2", sdk::CarBuilder::Measures(1100.0f, {1.75f, 1.3f, 4.0f}, 2.5f, 1.5f)},
+    {"Car3", sdk::CarBuilder::Measures(1400.0f, {1.9f, 1.3f, 4.5f}, 2.8f, 1.6f)},
+    {"Car4", sdk::CarBuilder::Measures(1300.0f, {1.85f, 1.15f, 4.4f}, 2.7f, 1.6f)},
+    {"Car5", sdk::CarBuilder::Measures(1900.0f, {2.0f, 1.6f, 4.8f}, 2.9f, 1.7f)},
+    {"Car6", sdk::CarBuilder::Measures(1600.0f, {1.95f, 1.4f, 4.6f}, 2.8f, 1.65f)},
 };
 static_assert(std::size(kCarModels) == GameFacts::kGarageCars, "one model per garage car");
 
-// Builds named objects in one scene, as an editor's hierarchy lists them.
-class Builder {
-public:
-    explicit Builder(engine::Scene& scene) : scene_(scene) {}
-
-    GameObject& Object(const std::string& name, GameObject* parent = nullptr, bool active = true) {
-        GameObject& go = scene_.CreateObject(name, parent);
-        if (!active) go.SetActive(false);
-        if (parent) ui_layout::FitToParent(go, *parent);
-        return go;
-    }
-    /// A full-screen panel that covers what lies under it while it is up.
-    GameObject& Cover(const std::string& name, GameObject* parent) {
-        GameObject& go = Object(name, parent, false);
-        go.AddComponent<engine::Image>()->raycastTarget = true;
-        return go;
-    }
-    GameObject& Placed(const std::string& name, GameObject* parent, const Vector3& position,
-                       float heading = 0.0f) {
-        GameObject& go = Object(name, parent);
-        go.transform()->SetPosition(position);
-        go.transform()->SetEulerAngles({0.0f, heading, 0.0f});
-        return go;
-    }
-    GameObject& Box(const std::string& name, GameObject* parent, const Vector3& localPosition,
-                    const Vector3& size, const std::string& tag = "Untagged") {
-        GameObject& go = Object(name, parent);
-        go.tag = tag;
-        go.transform()->SetLocalPosition(localPosition);
-        go.AddComponent<engine::BoxCollider>(size);
-        return go;
-    }
-    engine::Text* Label(const std::string& name, GameObject* parent, const std::string& text,
-                        bool active = true) {
-        auto* label = Object(name, parent, active).AddComponent<engine::Text>();
-        label->raycastTarget = false;
-        label->text = text;
-        return label;
-    }
-    engine::Image* Picture(const std::string& name, GameObject* parent, bool active = true) {
-        auto* image = Object(name, parent, active).AddComponent<engine::Image>();
-        image->raycastTarget = false;
-        return image;
-    }
-    /// A button bound to an operation of a behaviour, with an optional argument.
-    engine::Button* ButtonTo(const std::string& name, GameObject* parent, engine::MonoBehaviour* target,
-                             const std::string& method, engine::Arg arg = {}, bool active = true) {
-        GameObject& go = Object(name, parent, active);
-        go.AddComponent<engine::Image>();
-        auto* button = go.AddComponent<engine::Button>();
-        button->onClick.Bind(target, method, std::move(arg));
-        ui_layout::PlaceButton(go);
-        return button;
-    }
-    /// A button that only shows or hides a panel (the editor's SetActive binding).
-    engine::Button* Toggler(const std::string& name, GameObject* parent, GameObject* panel, bool show) {
-        GameObject& go = Object(name, parent);
-        go.AddComponent<engine::Image>();
-        auto* button = go.AddComponent<engine::Button>();
-        ui_layout::PlaceButton(go);
-        engine::Ref<GameObject> target(panel);
-        button->onClick.AddListener([target, show] {
-            if (target) target->SetActive(show);
-        });
-        return button;
-    }
-
-private:
-    engine::Scene& scene_;
-};
+// An object of a level placed in the world, turned to `heading` degrees about the vertical.
+GameObject& Placed(GameObject& parent, const std::string& name, const Vector3& position,
+                   float heading = 0.0f) {
+    GameObject& go = parent.scene()->CreateObject(name, &parent);
+    go.transform()->SetPosition(position);
+    go.transform()->SetEulerAngles({0.0f, heading, 0.0f});
+    return go;
+}
 
 // Bay, barriers, start marker and props of one level, below its root at the origin.
-void BuildLevel(Builder& b, GameObject& level, const LevelLayout& layout, parking::GameManager& manager) {
-    auto& start = b.Placed("StartPoint", &level, {0.0f, 0.0f, 0.0f});
+void BuildLevel(GameObject& level, const LevelLayout& layout, parking::GameManager& manager) {
+    auto& start = Placed(level, "StartPoint", {0.0f, 0.0f, 0.0f});
     manager.CarPositions.push_back(start.transform());
 
     const float width = kLargestCarWidth + layout.slack;
     const float length = kLargestCarLength + layout.slack;
-    auto& bay = b.Placed("Bay", &level, {layout.bayX, 0.5f * kBayHeight, layout.bayZ}, layout.heading);
+    auto& bay = Placed(level, "Bay", {layout.bayX, 0.5f * kBayHeight, layout.bayZ}, layout.heading);
     bay.tag = "Finish_Point";
     bay.AddComponent<engine::BoxCollider>(Vector3{width, kBayHeight, length})->isTrigger = true;
 
@@ -187,7 +108,8 @@ void BuildLevel(Builder& b, GameObject& level, const LevelLayout& layout, parkin
     const Vector3 centre{layout.bayX, 0.0f, layout.bayZ};
     auto around = [&](const std::string& name, const Vector3& local, const Vector3& size,
                       const char* tag) -> GameObject& {
-        GameObject& go = b.Box(name, &level, centre + turn * local, size, tag);
+        GameObject& go = parts::Solid(level, name, centre + turn * local, size);
+        go.tag = tag;
         go.transform()->SetRotation(turn);
         return go;
     };
@@ -200,8 +122,9 @@ void BuildLevel(Builder& b, GameObject& level, const LevelLayout& layout, parkin
            {width + 2.0f * kBarrierThickness, kBarrierHeight, kBarrierThickness}, "Barrier");
     // A pillar 8 m from the start on the side away from the bay: never in the way, and reached by driving
     // straight back (or straight on, when the bay lies behind).
-    b.Box("Barrier4", &level, {0.0f, wallY, layout.bayZ >= 0.0f ? -8.0f : 8.0f}, {0.8f, kBarrierHeight, 0.8f},
-          "Barrier");
+    parts::Solid(level, "Barrier4", {0.0f, wallY, layout.bayZ >= 0.0f ? -8.0f : 8.0f},
+                 {0.8f, kBarrierHeight, 0.8f})
+        .tag = "Barrier";
 
     // Two loose cones beside the way in.
     for (int side : {-1, 1}) {
@@ -222,8 +145,8 @@ struct Hud {
 };
 
 // One garage car: the package's drivable car with the parking judge on its body collider and a chase rig.
-GameObject& BuildCar(Builder& b, GameObject& cars, const CarModel& model, const Hud& hud) {
-    auto& car = b.Object(model.name, &cars, false);
+GameObject& BuildCar(GameObject& cars, const CarModel& model, const Hud& hud) {
+    auto& car = ui::Child(cars, model.name, false);
     car.tag = "Player";
     sdk::CarBuilder::Build(car, model.options);
 
@@ -236,14 +159,7 @@ GameObject& BuildCar(Builder& b, GameObject& cars, const CarModel& model, const 
     judge->ParkingFillImage = hud.parkingFill;
     judge->PercentageText = hud.percentageText;
 
-    // One rig per car, riding below it: only the car in play has a live camera.
-    auto& rig = b.Object("CameraRig", &car);
-    auto* chase = rig.AddComponent<parking::CustomCamera>();
-    chase->playerCar = &car;
-    auto& cam = b.Object("Camera", &rig);
-    cam.tag = "MainCamera";
-    cam.AddComponent<engine::Camera>()->farClipPlane = 500.0f;
-    cam.AddComponent<engine::AudioListener>();
+    parts::ChaseRig(car, 500.0f);
     return car;
 }
 
@@ -269,11 +185,9 @@ std::span<const LevelLayout, GameFacts::kParkingLevels> GameplayFactoryLayouts()
 }
 
 void BuildGameplayFactory(engine::Scene& scene) {
-    Builder b(scene);
-
     // The controller first, so that the buttons below can be bound to it; its references are filled as the
     // objects they name are made.
-    auto& controller = b.Object("GameManager");
+    auto& controller = scene.CreateObject("GameManager");
     auto* manager = controller.AddComponent<parking::GameManager>();
     auto* music = controller.AddComponent<engine::AudioSource>();
     music->clip = engine::AudioClip::Make("FactoryTheme", 95.0f);
@@ -289,144 +203,140 @@ void BuildGameplayFactory(engine::Scene& scene) {
     manager->rewardSystem = rewards;
 
     // The factory hall shared by every level.
-    auto& environment = b.Object("newlyCreatedEnvironment", nullptr, false);
-    b.Box("Floor", &environment, {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f});
-    b.Box("HallWallNorth", &environment, {0.0f, 4.0f, 120.0f}, {240.0f, 8.0f, 1.0f});
-    b.Box("HallWallSouth", &environment, {0.0f, 4.0f, -120.0f}, {240.0f, 8.0f, 1.0f});
-    b.Box("HallWallEast", &environment, {120.0f, 4.0f, 0.0f}, {1.0f, 8.0f, 240.0f});
-    b.Box("HallWallWest", &environment, {-120.0f, 4.0f, 0.0f}, {1.0f, 8.0f, 240.0f});
+    auto& environment = scene.CreateObject("newlyCreatedEnvironment");
+    environment.SetActive(false);
+    parts::Solid(environment, "Floor", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f});
+    parts::Solid(environment, "HallWallNorth", {0.0f, 4.0f, 120.0f}, {240.0f, 8.0f, 1.0f});
+    parts::Solid(environment, "HallWallSouth", {0.0f, 4.0f, -120.0f}, {240.0f, 8.0f, 1.0f});
+    parts::Solid(environment, "HallWallEast", {120.0f, 4.0f, 0.0f}, {1.0f, 8.0f, 240.0f});
+    parts::Solid(environment, "HallWallWest", {-120.0f, 4.0f, 0.0f}, {1.0f, 8.0f, 240.0f});
     manager->newlyCreatedEnvironment = &environment;
 
     for (const LevelLayout& layout : kLevelLayouts) {
-        auto& level = b.Object("Level" + std::to_string(layout.number), nullptr, false);
+        auto& level = scene.CreateObject("Level" + std::to_string(layout.number));
+        level.SetActive(false);
         manager->Levels.push_back(&level);
-        BuildLevel(b, level, layout, *manager);
+        BuildLevel(level, layout, *manager);
     }
 
     // The HUD and the panels.
-    auto& canvas = b.Object("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    manager->LevelText = b.Label("LevelText", &canvas, "LEVEL 01");
+    auto& canvas = ui::ScreenCanvas(scene.CreateObject("Canvas"));
+    manager->LevelText = &ui::Label(canvas, "LevelText", "LEVEL 01");
     Hud hud;
-    hud.collisionsCount = b.Label("CollisionsCount", &canvas, "03");
-    hud.warningIcon = &b.Object("WarningIcon", &canvas);
+    hud.collisionsCount = &ui::Label(canvas, "CollisionsCount", "03");
+    hud.warningIcon = &ui::Child(canvas, "WarningIcon");
     // The blink animation switches the icon's image on and off; at rest it is off, so hits count.
     auto* warningImage = hud.warningIcon->AddComponent<engine::Image>();
     warningImage->SetEnabled(false);
     warningImage->raycastTarget = false;
     hud.warningIcon->AddComponent<WarningBlink>();
-    hud.parkingIcon = &b.Object("parkingIcon", &canvas, false);
-    hud.parkingFill = b.Picture("ParkingFillImage", hud.parkingIcon);
+    hud.parkingIcon = &ui::Child(canvas, "parkingIcon", false);
+    hud.parkingFill = &ui::Picture(*hud.parkingIcon, "ParkingFillImage");
     hud.parkingFill->type = engine::Image::Type::Filled;
     hud.parkingFill->SetFillAmount(0.0f);
-    hud.percentageText = b.Label("PercentageText", &canvas, "");
+    hud.percentageText = &ui::Label(canvas, "PercentageText", "");
 
     // Dragging anywhere over the view turns the chase camera; the controls lie on top of it.
-    auto& dragArea = b.Object("CameraDragArea", &canvas);
+    auto& dragArea = ui::Child(canvas, "CameraDragArea");
     dragArea.AddComponent<engine::Image>()->color.a = 0.0f;
     dragArea.AddComponent<sdk::CameraDragArea>();
 
-    auto& controls = b.Object("Controls", &canvas);
     using Pedal = sdk::ControllerButton::Kind;
-    const std::pair<const char*, Pedal> pedals[] = {{"raceBtn", Pedal::Gas},
-                                                    {"reverseBtn", Pedal::Brake},
-                                                    {"LeftBtn", Pedal::Left},
-                                                    {"RightBtn", Pedal::Right},
-                                                    {"HandbrakeBtn", Pedal::Handbrake}};
-    std::vector<GameObject*> controlButtons;
-    for (const auto& [name, kind] : pedals) {
-        GameObject& control = b.Object(name, &controls);
-        control.AddComponent<engine::Image>();
-        control.AddComponent<sdk::ControllerButton>()->kind = kind;
-        ui_layout::PlaceButton(control);
-        controlButtons.push_back(&control);
-    }
+    const parts::Pedal pedals[] = {{"raceBtn", Pedal::Gas, {}},
+                                   {"reverseBtn", Pedal::Brake, {}},
+                                   {"LeftBtn", Pedal::Left, {}},
+                                   {"RightBtn", Pedal::Right, {}},
+                                   {"HandbrakeBtn", Pedal::Handbrake, {}}};
+    const std::vector<GameObject*> controlButtons = parts::PedalHud(ui::Child(canvas, "Controls"), pedals);
     tutorial->controls = controlButtons;
     tutorial->raceBtn = controlButtons[0];
     tutorial->reverseBtn = controlButtons[1];
-    tutorial->raceArrow = b.Picture("raceArrow", &canvas, false)->gameObject();
-    tutorial->reverseArrow = b.Picture("reverseArrow", &canvas, false)->gameObject();
-    auto& controlPanel = b.Cover("controlPanel", &canvas);
-    b.Toggler("ControlPanelCloseBtn", &controlPanel, &controlPanel, false);
+    const auto hidden = [](engine::Image& picture) {
+        picture.gameObject()->SetActive(false);
+        return picture.gameObject();
+    };
+    tutorial->raceArrow = hidden(ui::Picture(canvas, "raceArrow"));
+    tutorial->reverseArrow = hidden(ui::Picture(canvas, "reverseArrow"));
+    auto& controlPanel = ui::Cover(canvas, "controlPanel", false);
+    ui::HideOnClick(ui::PlainButton(controlPanel, "ControlPanelCloseBtn"), controlPanel);
     tutorial->controlPanel = &controlPanel;
 
-    auto& gearButton = b.Object("GearBtn", &canvas);
+    auto& gearButton = ui::Child(canvas, "GearBtn");
     gearButton.AddComponent<engine::Image>();
     auto* gear = gearButton.AddComponent<parking::GearSystem>();
     gearButton.AddComponent<engine::Button>()->onClick.Bind(gear, "ToggleGear");
-    ui_layout::PlaceButton(gearButton);
-    gear->D = b.Picture("D", &gearButton);
-    gear->R = b.Picture("R", &gearButton);
+    ui::PlaceInGrid(gearButton);
+    gear->D = &ui::Picture(gearButton, "D");
+    gear->R = &ui::Picture(gearButton, "R");
     gear->R->SetEnabled(false);
 
-    b.ButtonTo("PauseBtn", &canvas, manager, "GamePause");
-    auto& controlsPanel = b.Cover("ControlsPanel", &canvas);
-    b.ButtonTo("ControlsBtn", &canvas, manager, "OpenControls")
-        ->onClick.AddListener([panel = engine::Ref<GameObject>(&controlsPanel)] {
-            if (panel) panel->SetActive(true);
-        });
-    b.ButtonTo("CloseControlsBtn", &controlsPanel, manager, "CloseControls")
-        ->onClick.AddListener([panel = engine::Ref<GameObject>(&controlsPanel)] {
-            if (panel) panel->SetActive(false);
-        });
+    ui::ButtonTo(canvas, "PauseBtn", manager, "GamePause");
+    auto& controlsPanel = ui::Cover(canvas, "ControlsPanel", false);
+    ui::ShowOnClick(ui::ButtonTo(canvas, "ControlsBtn", manager, "OpenControls"), controlsPanel);
+    ui::HideOnClick(ui::ButtonTo(controlsPanel, "CloseControlsBtn", manager, "CloseControls"), controlsPanel);
 
-    auto& pausePanel = b.Cover("PausePanel", &canvas);
-    b.ButtonTo("ResumeBtn", &pausePanel, manager, "GameResume");
-    b.ButtonTo("PauseRestartBtn", &pausePanel, manager, "Restart");
-    b.ButtonTo("PauseHomeBtn", &pausePanel, manager, "Home");
+    auto& pausePanel = ui::Cover(canvas, "PausePanel", false);
+    ui::ButtonTo(pausePanel, "ResumeBtn", manager, "GameResume");
+    ui::ButtonTo(pausePanel, "PauseRestartBtn", manager, "Restart");
+    ui::ButtonTo(pausePanel, "PauseHomeBtn", manager, "Home");
     manager->PausePanel = &pausePanel;
 
-    auto& complete1 = b.Cover("CompletePanel_1", &canvas);
-    b.Label("LevelCompleteText", &complete1, "LEVEL COMPLETE");
+    auto& complete1 = ui::Cover(canvas, "CompletePanel_1", false);
+    ui::Label(complete1, "LevelCompleteText", "LEVEL COMPLETE");
     manager->CompletePanel_1 = &complete1;
 
-    auto& complete2 = b.Cover("CompletePanel_2", &canvas);
+    auto& complete2 = ui::Cover(canvas, "CompletePanel_2", false);
     for (const char* name : {"BronzeText", "SilverText", "GoldText", "TotalText"})
-        manager->scoreTexts.push_back(b.Label(name, &complete2, "0"));
-    auto& multix = b.Object("MultixPanel", &complete2, false);
+        manager->scoreTexts.push_back(&ui::Label(complete2, name, "0"));
+    auto& multix = ui::Child(complete2, "MultixPanel", false);
     auto* pulse = multix.AddComponent<engine::Animator>();
     pulse->AddState("Pulse", 1.0f, true);
     manager->MultixPanel = &multix;
     int multiplier = 2;
     for (int i = 1; i <= 5; ++i, ++multiplier)
         manager->ClaimRewardBtns.push_back(
-            b.ButtonTo("ClaimRewardBtn" + std::to_string(i), &multix, manager, "MultixReward", multiplier)
-                ->gameObject());
-    manager->DoubleRewardBtn = b.ButtonTo("DoubleRewardBtn", &multix, manager, "DoubleReward")->gameObject();
-    auto& doublePanel = b.Cover("DoubleRewardPanel", &complete2);
-    b.Toggler("DoubleRewardOkBtn", &doublePanel, &doublePanel, false);
+            ui::ButtonTo(multix, "ClaimRewardBtn" + std::to_string(i), manager, "MultixReward", multiplier)
+                .gameObject());
+    manager->DoubleRewardBtn = ui::ButtonTo(multix, "DoubleRewardBtn", manager, "DoubleReward").gameObject();
+    auto& doublePanel = ui::Cover(complete2, "DoubleRewardPanel", false);
+    ui::HideOnClick(ui::PlainButton(doublePanel, "DoubleRewardOkBtn"), doublePanel);
     manager->DoubleRewardPanel = &doublePanel;
-    b.ButtonTo("RewardedVideoBtn", &complete2, manager, "ShowRewarded");
-    b.ButtonTo("RateUsBtn", &complete2, manager, "ShowRateUs");
+    ui::ButtonTo(complete2, "RewardedVideoBtn", manager, "ShowRewarded");
+    ui::ButtonTo(complete2, "RateUsBtn", manager, "ShowRateUs");
+    // The no-thanks, next and home buttons come up as the panel's flow goes on.
+    const auto later = [&](const std::string& name, const std::string& method) {
+        GameObject* button = ui::ButtonTo(complete2, name, manager, method).gameObject();
+        button->SetActive(false);
+        return button;
+    };
     auto* noThanks = complete2.AddComponent<parking::EnableNoThanksBtn>();
-    noThanks->noThanksBtn =
-        b.ButtonTo("noThanksBtn", &complete2, manager, "NoThanksMethod", {}, false)->gameObject();
+    noThanks->noThanksBtn = later("noThanksBtn", "NoThanksMethod");
     noThanks->delay = 3.0f;
-    manager->nextBtn = b.ButtonTo("nextBtn", &complete2, manager, "Next", {}, false)->gameObject();
-    manager->homeBtn = b.ButtonTo("homeBtn", &complete2, manager, "Home", {}, false)->gameObject();
+    manager->nextBtn = later("nextBtn", "Next");
+    manager->homeBtn = later("homeBtn", "Home");
     manager->CompletePanel_2 = &complete2;
 
-    auto& fail1 = b.Cover("FailPanel_1", &canvas);
-    manager->remainingRewardTimer = b.Label("remainingRewardTimer", &fail1, "10 Seconds");
+    auto& fail1 = ui::Cover(canvas, "FailPanel_1", false);
+    manager->remainingRewardTimer = &ui::Label(fail1, "remainingRewardTimer", "10 Seconds");
     manager->GetExtraChanceBtn =
-        b.ButtonTo("GetExtraChanceBtn", &fail1, manager, "GetExtraChance")->gameObject();
+        ui::ButtonTo(fail1, "GetExtraChanceBtn", manager, "GetExtraChance").gameObject();
     manager->FailPanel_1 = &fail1;
-    auto& extraPanel = b.Cover("GetExtraChanceRewardPanel", &canvas);
-    b.Toggler("ExtraChanceOkBtn", &extraPanel, &extraPanel, false);
+    auto& extraPanel = ui::Cover(canvas, "GetExtraChanceRewardPanel", false);
+    ui::HideOnClick(ui::PlainButton(extraPanel, "ExtraChanceOkBtn"), extraPanel);
     manager->GetExtraChanceRewardPanel = &extraPanel;
-    auto& fail2 = b.Cover("FailPanel_2", &canvas);
-    b.ButtonTo("FailRestartBtn", &fail2, manager, "Restart");
-    b.ButtonTo("FailHomeBtn", &fail2, manager, "Home");
+    auto& fail2 = ui::Cover(canvas, "FailPanel_2", false);
+    ui::ButtonTo(fail2, "FailRestartBtn", manager, "Restart");
+    ui::ButtonTo(fail2, "FailHomeBtn", manager, "Home");
     manager->FailPanel_2 = &fail2;
 
-    manager->DummyLoading = &b.Cover("DummyLoading", &canvas);
+    manager->DummyLoading = &ui::Cover(canvas, "DummyLoading", false);
 
     // The garage cars, switched off until the controller picks one.
-    auto& cars = b.Object("Cars");
-    for (const CarModel& model : kCarModels) manager->carObjects.push_back(&BuildCar(b, cars, model, hud));
+    auto& cars = scene.CreateObject("Cars");
+    for (const CarModel& model : kCarModels) manager->carObjects.push_back(&BuildCar(cars, model, hud));
 
     // The hit effects of the props, made once and lent out.
-    auto* pool = b.Object("EffectPool").AddComponent<parking::ObjectPool>();
+    auto* pool = scene.CreateObject("EffectPool").AddComponent<parking::ObjectPool>();
     pool->effectTemplate = HitEffectTemplate();
 }
 

@@ -13,6 +13,17 @@
 
 namespace sdk {
 
+CarBuilder::Options CarBuilder::Measures(float mass, const engine::Vector3& bodySize, float wheelbase,
+                                         float track) {
+    Options options;
+    options.mass = mass;
+    options.bodySize = bodySize;
+    options.bodyCenter = {0.0f, kFloorClearance + 0.5f * bodySize.y, 0.0f};
+    options.wheelbase = wheelbase;
+    options.track = track;
+    return options;
+}
+
 CarController* CarBuilder::Build(engine::GameObject& car, const Options& options) {
     engine::Scene* scene = car.scene();
     if (!scene) return nullptr;

@@ -27,6 +27,12 @@ public:
         float wheelHeight = 0.5f;  ///< the suspension's top above the origin
     };
 
+    /// The body's floor rides this high over the ground, metres.
+    static constexpr float kFloorClearance = 0.2f;
+    /// The measures of a car of `mass` kilograms whose body box of `bodySize` rides kFloorClearance over the
+    /// ground, with the axles `wheelbase` apart and the wheels `track` apart; the rest as Options gives it.
+    static Options Measures(float mass, const engine::Vector3& bodySize, float wheelbase, float track);
+
     /// Adds the parts to `car` and returns its controller (the controller comes last, after the wheels).
     static CarController* Build(engine::GameObject& car, const Options& options);
     static CarController* Build(engine::GameObject& car) { return Build(car, Options{}); }

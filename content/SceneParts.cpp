@@ -1,0 +1,50 @@
+#include "content/SceneParts.h"
+
+#include "content/ui/Widgets.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "parking/CustomCamera.h"
+
+namespace content::parts {
+
+engine::GameObject& Solid(engine::GameObject& parent, const std::string& name,
+                          const engine::Vector3& localPosition, const engine::Vector3& size) {
+    engine::GameObject& block = parent.scene()->CreateObject(name, &parent);
+    block.transform()->SetLocalPosition(localPosition);
+    block.AddComponent<engine::BoxCollider>(size);
+    return block;
+}
+
+parking::CustomCamera& ChaseRig(engine::GameObject& car, float farClipPlane) {
+    engine::Scene& scene = *car.scene();
+    engine::GameObject& rig = scene.CreateObject("CameraRig", &car);
+    auto* chase = rig.AddComponent<parking::CustomCamera>();
+    chase->playerCar = &car;
+    engine::GameObject& camera = scene.CreateObject("Camera", &rig);
+    camera.tag = "MainCamera";
+    camera.AddComponent<engine::Camera>()->farClipPlane = farClipPlane;
+    camera.AddComponent<engine::AudioListener>();
+    return *chase;
+}
+
+std::vector<engine::GameObject*> PedalHud(engine::GameObject& parent, std::span<const Pedal> pedals) {
+    std::vector<engine::GameObject*> made;
+    for (const Pedal& pedal : pedals) {
+        engine::GameObject& control = ui::Child(parent, pedal.name);
+        control.AddComponent<engine::Image>();
+        control.AddComponent<sdk::ControllerButton>()->kind = pedal.kind;
+        if (pedal.at)
+            ui::Place(control, *pedal.at);
+        else
+            ui::PlaceInGrid(control);
+        made.push_back(&control);
+    }
+    return made;
+}
+
+}  // namespace content::parts
