@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -18,15 +19,14 @@ namespace engine {
 
 namespace {
 
-// A frame that waits for the transfers in flight gives up after this long: a transfer without a time-out
-// that never ends must not hang the run.
-constexpr int kFrameWaitMilliseconds = 60 * 1000;
+using WaitClock = std::chrono::steady_clock;
 
-// Transfers handed to a worker whose result has not yet been posted to the main thread.
+// Transfers handed to a worker whose result has not yet been posted to the main thread, each with the moment
+// until which a headless frame waits for it.
 struct InFlight {
     std::mutex mutex;
     std::condition_variable changed;
-    int count = 0;
+    std::multiset<WaitClock::time_point> deadlines;
     bool hooked = false;  // main thread only
 };
 
@@ -37,19 +37,34 @@ InFlight& Flights() {
 
 // Counts a transfer out when the worker's job is let go of: after its result was posted, and also when it
 // threw or was dropped unrun at shutdown.
-struct TransferMark {
-    TransferMark() = default;
+class TransferMark {
+public:
+    explicit TransferMark(std::multiset<WaitClock::time_point>::iterator entry) : entry_(entry) {}
     TransferMark(const TransferMark&) = delete;
     TransferMark& operator=(const TransferMark&) = delete;
     ~TransferMark() {
         InFlight& flights = Flights();
         {
             std::lock_guard lock(flights.mutex);
-            --flights.count;
+            flights.deadlines.erase(entry_);
         }
         flights.changed.notify_all();
     }
+
+private:
+    std::multiset<WaitClock::time_point>::iterator entry_;
 };
+
+// Waits until every transfer in flight has posted its result or is past the moment a frame waits for it.
+void AwaitAnswersDue() {
+    InFlight& flights = Flights();
+    std::unique_lock lock(flights.mutex);
+    while (!flights.deadlines.empty()) {
+        const WaitClock::time_point latest = *flights.deadlines.rbegin();
+        if (WaitClock::now() >= latest) return;
+        flights.changed.wait_until(lock, latest);
+    }
+}
 
 std::shared_ptr<TransferMark> TransferStarted() {
     InFlight& flights = Flights();
@@ -57,14 +72,12 @@ std::shared_ptr<TransferMark> TransferStarted() {
         // Engine hooks outlive Engine::Reset, so one subscription serves the whole process.
         flights.hooked = true;
         Engine::Get().frameStarted.Add([] {
-            if (WebRequest::deliverNextFrame) WebRequest::AwaitSentTransfers(kFrameWaitMilliseconds);
+            if (WebRequest::deliverNextFrame) AwaitAnswersDue();
         });
     }
-    {
-        std::lock_guard lock(flights.mutex);
-        ++flights.count;
-    }
-    return std::make_shared<TransferMark>();
+    std::lock_guard lock(flights.mutex);
+    const auto deadline = WaitClock::now() + std::chrono::milliseconds(WebRequest::kFrameWaitMilliseconds);
+    return std::make_shared<TransferMark>(flights.deadlines.insert(deadline));
 }
 
 }  // namespace
@@ -76,7 +89,7 @@ bool WebRequest::AwaitSentTransfers(int milliseconds) {
     InFlight& flights = Flights();
     std::unique_lock lock(flights.mutex);
     return flights.changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                    [&flights] { return flights.count <= 0; });
+                                    [&flights] { return flights.deadlines.empty(); });
 }
 
 WebRequest::WebRequest(Token, std::string address, bool wantTexture)

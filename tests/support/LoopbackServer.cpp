@@ -59,6 +59,11 @@ LoopbackServer::Answer LoopbackServer::Stall() {
     return answer;
 }
 
+LoopbackServer::Answer LoopbackServer::Late(Answer answer, int milliseconds) {
+    answer.delayMilliseconds = milliseconds;
+    return answer;
+}
+
 LoopbackServer::LoopbackServer(int lifetimeSeconds) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     if (listener_ < 0) throw std::runtime_error("socket failed");
@@ -142,10 +147,15 @@ void LoopbackServer::Handle(int client) {
         else
             answer = Reply(404, "Not Found", "no such file: " + path);
     }
-    if (answer.stall) {
-        while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        close(client);
-        return;
+    if (answer.stall || answer.delayMilliseconds > 0) {
+        const auto answerAt =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(answer.delayMilliseconds);
+        while (!stop_ && (answer.stall || std::chrono::steady_clock::now() < answerAt))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (stop_) {
+            close(client);
+            return;
+        }
     }
     std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + answer.reason + "\r\n";
     head += "Content-Type: " + answer.contentType + "\r\n";

@@ -20,8 +20,9 @@ public:
         std::string reason = "OK";
         std::string body;
         std::string contentType = "text/plain";
-        std::string location;  ///< sent as a Location header when set (redirects)
-        bool stall = false;    ///< never answers: holds the connection until the server stops
+        std::string location;       ///< sent as a Location header when set (redirects)
+        bool stall = false;         ///< never answers: holds the connection until the server stops
+        int delayMilliseconds = 0;  ///< waits this long before answering
     };
 
     /// An answer with a status and a body.
@@ -31,6 +32,8 @@ public:
     static Answer Redirect(std::string location);
     /// No answer at all, until the server stops.
     static Answer Stall();
+    /// `answer`, sent only after that many milliseconds.
+    static Answer Late(Answer answer, int milliseconds);
 
     explicit LoopbackServer(int lifetimeSeconds = 30);
     ~LoopbackServer();

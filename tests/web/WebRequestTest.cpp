@@ -184,6 +184,40 @@ TEST_F(WebRequests, HeadlessFramesTakeEachAnswerInTheFrameAfterItsRequest) {
     }
 }
 
+TEST_F(WebRequests, AHeadlessFrameWaitsOnlyBrieflyForAnAnswerThatIsLateAndALaterFrameTakesIt) {
+    WebRequest::deliverNextFrame = true;
+    server.Serve("/prompt.txt", LoopbackServer::Reply(200, "OK", "prompt"));
+    server.Serve("/late.txt", LoopbackServer::Late(LoopbackServer::Reply(200, "OK", "late"), 2000));
+    server.Serve("/never", LoopbackServer::Stall());
+
+    auto stalled = WebRequest::Get(server.Url("/never"));
+    stalled->timeout = 8;
+    auto late = WebRequest::Get(server.Url("/late.txt"));
+    auto prompt = WebRequest::Get(server.Url("/prompt.txt"));
+    for (auto* request : {&stalled, &late, &prompt}) (*request)->SendWebRequest();
+    world.Frame();
+    // The prompt answer is taken in the frame after its request, as ever; the others did not hold that frame
+    // until they ended.
+    EXPECT_TRUE(prompt->isDone);
+    EXPECT_EQ(prompt->downloadHandler.text, "prompt");
+    EXPECT_FALSE(late->isDone);
+    EXPECT_FALSE(stalled->isDone);
+
+    // Nor do they hold the frames after it: thirty of them pass long before the stalled request's time-out.
+    world.RunFrames(30);
+    EXPECT_FALSE(stalled->isDone);
+
+    // The late answer is taken by the first frame after it arrives.
+    for (int frame = 0; frame < 500 && !late->isDone; ++frame) {
+        engine::MainThreadQueue::WaitForWork(20);
+        world.Frame();
+    }
+    EXPECT_EQ(late->result, Result::Success) << late->error;
+    EXPECT_EQ(late->downloadHandler.text, "late");
+    EXPECT_FALSE(stalled->isDone);
+    stalled->Abort();
+}
+
 TEST_F(WebRequests, RequestsOutliveTheirOwnersAndAbortEndsAtOnce) {
     server.Serve("/slow", LoopbackServer::Stall());
     server.Serve("/b.txt", LoopbackServer::Reply(200, "OK", "second"));
