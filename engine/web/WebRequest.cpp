@@ -117,19 +117,23 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     }
 
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    WebTransfer::Params params{url, timeout, kMaxBodyBytes};
+    WebTransfer::Params params{url, timeout, maxBodyBytes};
     // The job holds the request until its completion is delivered; it never touches the request itself off
     // the main thread, only the response it builds.
     auto self = shared_from_this();
     WebWorkers::Run([self, params = std::move(params), cancel = cancel_, wantTexture = wantTexture_,
-                     mark = TransferStarted()]() mutable {
+                     maxSide = maxTextureSide, mark = TransferStarted()]() mutable {
         const std::function<bool()> cancelled = [&cancel] {
             return cancel->load() || WebWorkers::stopping().load();
         };
         WebResponse response = WebTransfer::Perform(params, cancelled);
         const bool answered = response.outcome == WebResponse::Outcome::Received;
-        if (wantTexture && answered && response.responseCode < 400)
-            response.texture = ImageDecoder::Decode(response.body, response.decodeError);
+        if (wantTexture && answered && response.responseCode < 400) {
+            ImageDecoder::Outcome decoded = ImageDecoder::Decode(response.body, maxSide);
+            response.texture = std::move(decoded.texture);
+            response.decodeError = std::move(decoded.error);
+            response.decodeTooLarge = decoded.tooLarge;
+        }
         MainThreadQueue::Post([request = std::move(self), response = std::move(response)]() mutable {
             request->Deliver(std::move(response));
         });
@@ -148,6 +152,7 @@ void WebRequest::Deliver(WebResponse response) {
             Finish(Result::ConnectionError, std::move(response.error));
             return;
         case WebResponse::Outcome::BodyRejected:
+            overLimit = true;
             Finish(Result::DataProcessingError, std::move(response.error));
             return;
         case WebResponse::Outcome::Received:
@@ -161,6 +166,7 @@ void WebRequest::Deliver(WebResponse response) {
     }
     if (wantTexture_) {
         if (!response.texture) {
+            overLimit = response.decodeTooLarge;
             Finish(Result::DataProcessingError, std::move(response.decodeError));
             return;
         }

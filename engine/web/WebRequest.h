@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ public:
     std::string url;
     /// Seconds the whole transfer may take before it fails with a connection error; 0 or less: no limit.
     int timeout = 30;
+    /// The largest body accepted, in bytes, both as received (compressed or not) and decompressed; a larger
+    /// answer ends the transfer with a data-processing error, marked overLimit, and keeps nothing of the
+    /// body. May be changed until the request is sent; 0: no limit.
+    std::size_t maxBodyBytes = kMaxBodyBytes;
+    /// Texture requests: the widest and highest picture accepted, in pixels; a larger one is refused before
+    /// it is decoded (a data-processing error, marked overLimit). May be changed until the request is sent.
+    int maxTextureSide = kMaxTextureSide;
 
     /// Starts the transfer (once; later calls return the same operation). An address that is not http:// or
     /// https:// fails at once, with nothing fetched.
@@ -51,11 +59,14 @@ public:
     long responseCode = 0;               ///< HTTP status of the answer, 0 without one
     std::string error;                   ///< empty on success
     DownloadHandler downloadHandler;     ///< the body (kept for error statuses too) and a decoded texture
+    bool overLimit = false;  ///< the answer was refused for its size (maxBodyBytes or maxTextureSide)
     /// True for a request made by GetTexture.
     bool isTextureRequest() const { return wantTexture_; }
 
-    /// Largest body accepted, in bytes; a bigger one ends the transfer with a data-processing error.
-    static constexpr std::size_t kMaxBodyBytes = 64u << 20;
+    /// The default of maxBodyBytes.
+    static constexpr std::size_t kMaxBodyBytes = 8u << 20;
+    /// The default of maxTextureSide.
+    static constexpr int kMaxTextureSide = 2048;
 
     /// Headless runs set it: every frame first waits for the transfers sent before it, so that a request
     /// answered promptly completes in the frame after it was sent, and a run repeats exactly. A frame waits
