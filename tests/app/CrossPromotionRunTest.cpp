@@ -186,12 +186,21 @@ TEST_F(CrossPromotionRun, WithoutAFeedSettingOrAManagerNothingIsFetchedAndTheTil
 
 TEST_F(CrossPromotionRun, ABadFeedAddressOrPictureSizeIsBadInput) {
     for (const std::string url :
-         {"ftp://127.0.0.1/", "127.0.0.1/feed/", "http://", "http://a b/", "file:///tmp/"}) {
+         {"ftp://127.0.0.1/", "127.0.0.1/feed/", "http://", "http://a b/", "file:///tmp/",
+          "http://a\xc2\x9b"
+          "31m/",
+          "http://a\xc2\x85/"}) {
         const auto run =
             GameProcess::Run({"--data-dir", data.path().string(), "--feed-url", url, "--seconds", "1"});
         EXPECT_EQ(run.exitCode, 2) << url;
         EXPECT_THAT(run.err, HasSubstr("--feed-url")) << url;
+        EXPECT_THAT(run.err, Not(HasSubstr("\xc2"))) << "control characters are echoed escaped";
     }
+    const auto c1 = GameProcess::Run({"--data-dir", data.path().string(), "--feed-url",
+                                      "http://a\xc2\x9b"
+                                      "31m/",
+                                      "--seconds", "1"});
+    EXPECT_THAT(c1.err, HasSubstr("(it holds a control character): http://a\\xc2\\x9b31m/"));
     for (const std::string size : {"10by3", "0x4", "x4", "4x", "-3x2", "3x2x1"}) {
         const auto run = Run("expect picture CPTile1 " + size + "\n");
         EXPECT_EQ(run.exitCode, 2) << size;
