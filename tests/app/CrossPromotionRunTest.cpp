@@ -168,20 +168,37 @@ TEST_F(CrossPromotionRun, ClassicRemoveAdsHidesTheTilesAndTheServerSeesOnlyTheMa
     EXPECT_EQ(server.Requests().size(), 12u);
 }
 
-TEST_F(CrossPromotionRun, WithoutAFeedSettingOrAManagerNothingIsFetchedAndTheTilesStayEmpty) {
+TEST_F(CrossPromotionRun, WithoutAFeedSettingNothingIsFetchedAndTheTilesStayEmpty) {
     const std::string empty =
         "expect picture CPTile1 none\nexpect picture CPTile2 none\n"
         "expect inactive MenuCanvas/Menu/MainMenu/CPTile1/AdBadge\nexpect no-url\n";
     feed.clear();
-    const auto run = Run(kToMenu + empty);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, Not(HasSubstr(" error ")));
-
-    // Straight into the menu, the start-up scene's manager never existed.
-    feed = server.Url("/");
-    const auto menu = Run("wait 1\n" + empty, {"--scene", "Menu"});
-    ASSERT_EQ(menu.exitCode, 0) << menu.err;
+    for (const std::vector<std::string>& start : {std::vector<std::string>{}, {"--scene", "Menu"}}) {
+        const auto run = Run(start.empty() ? kToMenu + empty : "wait 1\n" + empty, start);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.out, Not(HasSubstr(" error ")));
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            std::filesystem::remove_all(entry.path());
+    }
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(CrossPromotionRun, StartingInTheMenuFetchesTheFeedAsALaunchDoesAndTheTilesShowIt) {
+    // One size for every picture, so that the check holds whichever slot a tile picks.
+    for (int i = 0; i < 4; ++i)
+        server.Serve(ImagePath(i),
+                     LoopbackServer::Reply(200, "OK", testing_support::PngFile::Plain(32, 32), "image/png"));
+    const auto run =
+        Run("wait 0.5\nclick MenuCanvas/DifficulityPanel/ConfirmButton\n"
+            "expect picture CPTile1 32x32\nexpect active MenuCanvas/Menu/MainMenu/CPTile1/AdBadge\n"
+            "expect picture CPTile2 32x32\nclick CPTile1\n" +
+                kGarageAndBack + "click SimpleParkingButton\nexpect picture CPTile3 32x32\n",
+            {"--scene", "Menu"});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_THAT(run.out, HasSubstr(" url https://store.example.com/game"));
+    // The manager's twelve, before the menu came: every tile found its slot cached.
+    EXPECT_EQ(server.Requests().size(), 12u);
+    EXPECT_EQ(RequestsEndingWith(".png").size(), 4u);
 }
 
 TEST_F(CrossPromotionRun, ABadFeedAddressOrPictureSizeIsBadInput) {
