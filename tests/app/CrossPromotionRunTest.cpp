@@ -12,6 +12,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ZeroDeflate.h"
 
 namespace app_tests {
 
@@ -199,6 +200,70 @@ TEST_F(CrossPromotionRun, StartingInTheMenuFetchesTheFeedAsALaunchDoesAndTheTile
     // The manager's twelve, before the menu came: every tile found its slot cached.
     EXPECT_EQ(server.Requests().size(), 12u);
     EXPECT_EQ(RequestsEndingWith(".png").size(), 4u);
+}
+
+TEST_F(CrossPromotionRun, AFeedServerThatNeverAnswersLeavesTheGameRunningOnGameTime) {
+    for (const char* folder : kFolders)
+        for (const char* file : {"PsURL.txt", "ImgUrl.txt"})
+            server.Serve(std::string(folder) + file, LoopbackServer::Stall());
+    // Every request holds its answer for the whole run, far past the 30-s time-out of a request: frames that
+    // waited for them would not reach the menu within the test's time.
+    const auto run =
+        Run(kToMenu + "expect picture CPTile1 none\nexpect picture CPTile2 none\n" + kGarageAndBack +
+            "click SimpleParkingButton\nexpect active LevelPanel\nexpect picture CPTile3 none\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_THAT(run.out, HasSubstr(" scene Menu\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr(" url ")));
+    // Both of the manager's chains are waiting for their first answer, and the tiles for theirs.
+    EXPECT_THAT(server.Requests(), ::testing::Contains(std::string(kFolders[0]) + "PsURL.txt"));
+    EXPECT_THAT(server.Requests(), ::testing::Contains(std::string(kFolders[0]) + "ImgUrl.txt"));
+    EXPECT_GT(server.Requests().size(), 2u);
+}
+
+TEST_F(CrossPromotionRun, AHostileFeedIsRefusedWithinASmallMemory) {
+    using testing_support::PngFile;
+    using testing_support::ZeroDeflate;
+    constexpr long kMemoryKilobytes = 64 * 1024;
+    auto gzipBomb = [] {
+        LoopbackServer::Answer answer =
+            LoopbackServer::Repeated(ZeroDeflate::Blocks(1 << 20), 0, "image/png");
+        answer.body = ZeroDeflate::GzipHeader();
+        answer.headers = {"Content-Encoding: gzip"};
+        return answer;
+    };
+    const std::string chunk(64 << 10, 'a');
+    struct Feed {
+        std::string name;
+        LoopbackServer::Answer text;     // the store pages, and the picture addresses of slots 2 and 3
+        LoopbackServer::Answer picture;  // the pictures of slots 0 and 1
+    };
+    const std::vector<Feed> feeds = {
+        {"50-MB bodies", LoopbackServer::Repeated(chunk, 800),
+         LoopbackServer::Repeated(chunk, 800, "image/png")},
+        {"gzip bombs", gzipBomb(), gzipBomb()},
+        {"never-ending bodies", LoopbackServer::Repeated(chunk, 0),
+         LoopbackServer::Repeated(chunk, 0, "image/png")},
+        {"8192-pixel pictures", LoopbackServer::Reply(200, "OK", "https://store.example.com/game"),
+         LoopbackServer::Reply(200, "OK", PngFile::Blank(8192, 8192), "image/png")},
+    };
+    const std::string script = kToMenu + "expect picture CPTile1 none\nexpect picture CPTile2 none\n" +
+                               kGarageAndBack + "click SimpleParkingButton\nexpect picture CPTile3 none\n" +
+                               "expect log Cross-promotion: refused\n";
+    for (const Feed& hostile : feeds) {
+        for (int i = 0; i < 4; ++i) {
+            server.Serve(std::string(kFolders[i]) + "PsURL.txt", hostile.text);
+            if (i < 2)
+                server.Serve(ImagePath(i), hostile.picture);
+            else
+                server.Serve(std::string(kFolders[i]) + "ImgUrl.txt", hostile.text);
+        }
+        const auto run = Run(script);
+        EXPECT_EQ(run.exitCode, 0) << hostile.name << ": " << run.err;
+        EXPECT_LT(run.peakKilobytes, kMemoryKilobytes) << hostile.name;
+        EXPECT_THAT(run.out, Not(HasSubstr(" url "))) << hostile.name;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            std::filesystem::remove_all(entry.path());
+    }
 }
 
 TEST_F(CrossPromotionRun, ABadFeedAddressOrPictureSizeIsBadInput) {
