@@ -3,8 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +21,8 @@
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZeroDeflate.h"
+
+extern char** environ;
 
 namespace app_tests {
 
@@ -116,6 +126,78 @@ TEST_F(CrossPromotionRun, TheScriptShowsTheFeedInTheMenuAndOnlyTheManagerFetches
         if (requests[i].ends_with(".png") && firstImage == requests.size()) firstImage = i;
     }
     EXPECT_LT(lastAddress, firstImage);
+}
+
+// The feed server beside the script, started on a free port; stopped (SIGTERM) when this goes.
+class ScriptFeedServer {
+public:
+    ScriptFeedServer() {
+        int out[2];
+        if (pipe(out) != 0) return;
+        const std::string helper =
+            std::string(SOURCE_ROOT) + "/content/scripts/serve_cross_promotion_feed.py";
+        std::vector<std::string> argv = {"python3", helper, "--port", "0"};
+        std::vector<char*> pointers;
+        for (auto& a : argv) pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (posix_spawnp(&pid_, "python3", &actions, nullptr, pointers.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        // Its first line names the feed's address once it is served.
+        std::string line;
+        char c = 0;
+        for (pollfd ready{out[0], POLLIN, 0};
+             pid_ > 0 && poll(&ready, 1, 10000) > 0 && read(out[0], &c, 1) == 1;) {
+            if (c == '\n') break;
+            line += c;
+        }
+        close(out[0]);
+        if (line.starts_with("feed: ")) url = line.substr(6);
+    }
+    ~ScriptFeedServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    ScriptFeedServer(const ScriptFeedServer&) = delete;
+    ScriptFeedServer& operator=(const ScriptFeedServer&) = delete;
+
+    std::string url;  ///< the feed's base address, empty when the server did not start
+
+private:
+    pid_t pid_ = -1;
+};
+
+// The arguments of the script's "# run:" line.
+std::vector<std::string> RunLineOf(const std::string& path) {
+    std::istringstream lines(testing_support::ReadFile(path));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("# run:")) continue;
+        std::istringstream words(line.substr(6));
+        std::vector<std::string> args;
+        for (std::string word; words >> word;) args.push_back(word);
+        return args;
+    }
+    return {};
+}
+
+TEST_F(CrossPromotionRun, TheScriptPlaysAsItsFirstLinesSayAgainstTheFeedServerBesideIt) {
+    const ScriptFeedServer helper;
+    ASSERT_FALSE(helper.url.empty()) << "serve_cross_promotion_feed.py did not start";
+    std::vector<std::string> args = RunLineOf(kScript);
+    const auto feedFlag = std::find(args.begin(), args.end(), "--feed-url");
+    ASSERT_NE(feedFlag, args.end());
+    ASSERT_NE(feedFlag + 1, args.end());
+    EXPECT_EQ(*(feedFlag + 1), "http://127.0.0.1:8000/") << "the helper's own port";
+    *(feedFlag + 1) = helper.url;  // this run's port is a free one
+    args.insert(args.end(), {"--data-dir", data.path().string(), "--script", kScript});
+    const auto run = GameProcess::Run(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_THAT(run.out, HasSubstr(" url https://store.example.com/game3\n"));
 }
 
 TEST_F(CrossPromotionRun, StorePagesThatAre404sOpenNothingAndEachActivationAsksOnceForItsPage) {
