@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -133,7 +134,8 @@ class ScriptFeedServer {
 public:
     ScriptFeedServer() {
         int out[2];
-        if (pipe(out) != 0) return;
+        // Neither end is handed down to other children; the server gets the write end as its stdout.
+        if (pipe2(out, O_CLOEXEC) != 0) return;
         const std::string helper =
             std::string(SOURCE_ROOT) + "/content/scripts/serve_cross_promotion_feed.py";
         std::vector<std::string> argv = {"python3", helper, "--port", "0"};
@@ -143,7 +145,6 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
         if (posix_spawnp(&pid_, "python3", &actions, nullptr, pointers.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
@@ -155,13 +156,16 @@ public:
             if (c == '\n') break;
             line += c;
         }
-        close(out[0]);
+        // Kept open while it runs: what it prints later must not find the pipe closed.
+        output_ = out[0];
         if (line.starts_with("feed: ")) url = line.substr(6);
     }
     ~ScriptFeedServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (output_ >= 0) close(output_);
     }
     ScriptFeedServer(const ScriptFeedServer&) = delete;
     ScriptFeedServer& operator=(const ScriptFeedServer&) = delete;
@@ -170,6 +174,7 @@ public:
 
 private:
     pid_t pid_ = -1;
+    int output_ = -1;
 };
 
 // The arguments of the script's "# run:" line.
