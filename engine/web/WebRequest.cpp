@@ -76,7 +76,7 @@ std::shared_ptr<TransferMark> TransferStarted() {
         });
     }
     std::lock_guard lock(flights.mutex);
-    const auto deadline = WaitClock::now() + std::chrono::milliseconds(WebRequest::kFrameWaitMilliseconds);
+    const auto deadline = WaitClock::now() + std::chrono::milliseconds(WebRequest::frameWaitMilliseconds);
     return std::make_shared<TransferMark>(flights.deadlines.insert(deadline));
 }
 
@@ -84,6 +84,8 @@ std::shared_ptr<TransferMark> TransferStarted() {
 
 bool WebRequest::deliverNextFrame = false;
 ENGINE_RESET_STATIC(WebRequest::deliverNextFrame, false);
+int WebRequest::frameWaitMilliseconds = WebRequest::kFrameWaitMilliseconds;
+ENGINE_RESET_STATIC(WebRequest::frameWaitMilliseconds, WebRequest::kFrameWaitMilliseconds);
 
 bool WebRequest::AwaitSentTransfers(int milliseconds) {
     InFlight& flights = Flights();

@@ -70,13 +70,16 @@ public:
 
     /// Headless runs set it: every frame first waits for the transfers sent before it, so that a request
     /// answered promptly completes in the frame after it was sent, and a run repeats exactly. A frame waits
-    /// for a transfer only until kFrameWaitMilliseconds after it was sent: past that, it goes on in the
+    /// for a transfer only until frameWaitMilliseconds after it was sent: past that, it goes on in the
     /// background and its result is taken by the first frame after it arrives, as on a phone, so that a
     /// server that stalls never holds the game. Off by default (a frame then takes whatever has arrived);
     /// back to off when the statics are reset.
     static bool deliverNextFrame;
-    /// How long after its sending a transfer may hold the frames of a headless run, in milliseconds.
+    /// The default of frameWaitMilliseconds.
     static constexpr int kFrameWaitMilliseconds = 500;
+    /// How long after its sending a transfer may hold the frames of a headless run, in milliseconds; read
+    /// when a request is sent. Back to kFrameWaitMilliseconds when the statics are reset.
+    static int frameWaitMilliseconds;
     /// Waits until every transfer sent so far has handed its result to the main thread, or `milliseconds`
     /// have passed; true when none is left in flight. The results are delivered by the next drain.
     static bool AwaitSentTransfers(int milliseconds);

@@ -36,6 +36,20 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testing_support::LoopbackServer;
 
+// Under AddressSanitizer a process also holds shadow memory and a quarantine of freed blocks, so its peak
+// says nothing of the game's own: the memory figure is checked in plain builds only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
 const std::string kScript = std::string(SOURCE_ROOT) + "/content/scripts/cross_promotion.play";
 // The seed the script was written for: it decides the slot each tile picks.
 const std::string kSeed = "7";
@@ -346,7 +360,9 @@ TEST_F(CrossPromotionRun, AHostileFeedIsRefusedWithinASmallMemory) {
         }
         const auto run = Run(script);
         EXPECT_EQ(run.exitCode, 0) << hostile.name << ": " << run.err;
-        EXPECT_LT(run.peakKilobytes, kMemoryKilobytes) << hostile.name;
+        if (kMemoryMeasured) {
+            EXPECT_LT(run.peakKilobytes, kMemoryKilobytes) << hostile.name;
+        }
         EXPECT_THAT(run.out, Not(HasSubstr(" url "))) << hostile.name;
         for (const auto& entry : std::filesystem::directory_iterator(data.path()))
             std::filesystem::remove_all(entry.path());

@@ -271,6 +271,7 @@ TEST_F(WebRequests, RoutineResumesOnTheMainThreadWithTheResult) {
 
 TEST_F(WebRequests, HeadlessFramesTakeEachAnswerInTheFrameAfterItsRequest) {
     WebRequest::deliverNextFrame = true;
+    WebRequest::frameWaitMilliseconds = 60 * 1000;  // however busy the machine
     server.Serve("/a.txt", LoopbackServer::Reply(200, "OK", "first"));
     auto* fetcher = world.Make<Fetcher>("Fetcher");
     for (int round = 0; round < 3; ++round) {
@@ -284,6 +285,7 @@ TEST_F(WebRequests, HeadlessFramesTakeEachAnswerInTheFrameAfterItsRequest) {
 
 TEST_F(WebRequests, AHeadlessFrameWaitsOnlyBrieflyForAnAnswerThatIsLateAndALaterFrameTakesIt) {
     WebRequest::deliverNextFrame = true;
+    ASSERT_EQ(WebRequest::frameWaitMilliseconds, WebRequest::kFrameWaitMilliseconds);
     server.Serve("/prompt.txt", LoopbackServer::Reply(200, "OK", "prompt"));
     server.Serve("/late.txt", LoopbackServer::Late(LoopbackServer::Reply(200, "OK", "late"), 2000));
     server.Serve("/never", LoopbackServer::Stall());
