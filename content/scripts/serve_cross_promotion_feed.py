@@ -5,6 +5,9 @@
 #   python3 content/scripts/serve_cross_promotion_feed.py [--port PORT] [--folder DIR]
 #   parking-game --seed 7 --feed-url http://127.0.0.1:8000/ --script content/scripts/cross_promotion.play
 #
+# This is no play script: the game's arguments for playing cross_promotion.play against it are
+# run: --seed 7 --feed-url http://127.0.0.1:8000/
+#
 # The feed is that of "ParkingGame": four slots (Dialogues/Ad1, Dialogues/Ad2, MainMenu/Ad1, MainMenu/Ad2),
 # each with PsURL.txt (https://store.example.com/game1 to game4) and ImgUrl.txt (the address of its picture
 # on this server), and the pictures, PNGs of 64x32, 48x48, 40x20 and 24x72 pixels. The port is 8000 unless
