@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,8 +59,11 @@ void GameProcess::Signal(int signal) const {
 GameProcess::Result GameProcess::Finish() {
     Result result;
     int status = 0;
-    if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_)
+    rusage usage{};
+    if (pid_ > 0 && wait4(pid_, &status, 0, &usage) == pid_) {
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.peakKilobytes = usage.ru_maxrss;
+    }
     pid_ = -1;
     result.out = ReadFile(dir_.path() / "stdout");
     result.err = ReadFile(dir_.path() / "stderr");

@@ -16,6 +16,7 @@ public:
         int exitCode = -1;  ///< the exit status, or -1 when the process died of a signal
         std::string out;
         std::string err;
+        long peakKilobytes = 0;  ///< the most memory the process held at once (its peak resident set)
     };
 
     /// Runs the binary with these arguments to the end (stdin is empty).
