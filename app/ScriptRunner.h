@@ -24,6 +24,8 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    void Fail(const PlayScript::Line& line, ExitCode code, const std::string& reason);
+
     PlayScript script_;
     std::size_t next_ = 0;
     bool failed_ = false;

@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "tests/app/AllocationCounter.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/TestWorld.h"
 
@@ -218,6 +219,23 @@ TEST_F(Script, WaitsCountGameTimeInWholeFrames) {
     EXPECT_EQ(Play("wait 0\nwait 0.25").frames, 16);
     const Outcome timeout = Play("wait-until scene Other 0.5");
     EXPECT_EQ(timeout.frames, 30);
+}
+
+TEST_F(Script, ALineThatWaitsIsAskedEveryFrameButNamedOnlyWhenItFails) {
+    app::ScriptRunner runner(PlayScript::Parse("wait 0.5\nwait-until scene Other 0.5 # never\n", "t.play"));
+    long allocations = 0;
+    for (int frame = 0; frame < 70 && !runner.failed(); ++frame) {
+        {
+            const AllocationCounter counter;
+            runner.BeforeFrame();
+            if (!runner.failed()) allocations += counter.count();
+        }
+        world.Frame();
+    }
+    EXPECT_EQ(allocations, 0) << "while the lines wait";
+    ASSERT_TRUE(runner.failed());
+    EXPECT_EQ(runner.error(),
+              "t.play:2: wait-until scene Other 0.5 # never: not reached within 0.5 s: found Startup");
 }
 
 TEST_F(Script, KeyIsDownForOneFrameAndUpTheNext) {
