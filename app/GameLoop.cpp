@@ -36,7 +36,8 @@ extern "C" void RequestStop(int) {
     stopRequested = 1;
 }
 
-// Ctrl-C and a polite kill end the run between frames, so that the quit notices still go out.
+// Ctrl-C and a polite kill end the run between frames or between script lines, so that the quit notices
+// still go out.
 class StopSignals {
 public:
     StopSignals() {
@@ -116,6 +117,8 @@ ExitCode GameLoop::Play() {
             Report(e.what());  // already "FILE:LINE: ...", as a compiler would say it
             return e.code();
         }
+        // A signal is seen between lines too, not only between frames.
+        runner->StopWhen([] { return stopRequested != 0; });
     }
     std::string firstScene = options_.scene;
     if (firstScene.empty()) {
@@ -201,6 +204,7 @@ ExitCode GameLoop::Play() {
                 Report(runner->error());
                 return runner->exitCode();
             }
+            if (stopRequested) break;
             // The frame after the last line still runs, so that its click or key press takes effect.
             lastFrame = runner->finished();
         }

@@ -12,6 +12,7 @@ ScriptRunner::ScriptRunner(PlayScript script) : script_(std::move(script)) {}
 void ScriptRunner::BeforeFrame() {
     auto& lines = script_.lines();
     while (!failed_ && next_ < lines.size()) {
+        if (stop_ && stop_()) return;
         PlayScript::Line& line = lines[next_];
         try {
             if (!line.step()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "app/ExitCode.h"
@@ -13,8 +14,11 @@ class ScriptRunner {
 public:
     explicit ScriptRunner(PlayScript script);
 
-    /// Runs lines in order until one waits for later frames, the last has run or one fails.
+    /// Runs lines in order until one waits for later frames, the last has run, one fails or a stop is asked.
     void BeforeFrame();
+    /// Asked before each line: once it answers true no further line runs, so that a stop is not held up by
+    /// a long run of lines without a wait.
+    void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
     /// True once every line has run.
     bool finished() const { return next_ >= script_.lines().size(); }
     /// True once a line has failed; the run should end with exitCode() and show error().
@@ -27,6 +31,7 @@ private:
     void Fail(const PlayScript::Line& line, ExitCode code, const std::string& reason);
 
     PlayScript script_;
+    std::function<bool()> stop_;
     std::size_t next_ = 0;
     bool failed_ = false;
     ExitCode code_ = ExitCode::Done;
