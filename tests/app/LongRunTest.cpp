@@ -1,4 +1,5 @@
-// Long runs of the parking-game binary: a signal in the middle of a run of lines without a wait.
+// Long runs of the parking-game binary: a signal in the middle of a run of lines without a wait, and the
+// transcript checks, which keep what they ask of the lines rather than the lines.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -76,6 +77,65 @@ TEST_F(LongRun, ASignalEndsARunOfLinesWithoutAWaitAtTheNextLine) {
         for (const Line& line : lines)
             if (line.kind == "log" && line.detail.rfind("clock now ", 0) == 0) linesTime = line.time;
         EXPECT_EQ(lines.back().time, linesTime) << signal << ": " << lines.back().text;
+    }
+}
+
+// What a failed transcript check says, worked out from the whole transcript as printed.
+std::string LastEvents(const std::vector<Line>& lines) {
+    std::vector<std::string> events;
+    for (const Line& line : lines)
+        if (line.kind == "event") events.push_back(line.detail);
+    if (events.empty()) return "found no event";
+    const std::size_t first = events.size() > 5 ? events.size() - 5 : 0;
+    std::string list = first > 0 ? "..., " : "";
+    for (std::size_t i = first; i < events.size(); ++i) list += (i > first ? ", " : "") + events[i];
+    return "found only " + list;
+}
+std::string FirstLine(const std::vector<Line>& lines, const std::string& kind, const std::string& name) {
+    for (const Line& line : lines)
+        if (line.kind == kind &&
+            (name.empty() || line.detail == name || line.detail.rfind(name + " ", 0) == 0))
+            return "found " + line.text;
+    return "";
+}
+std::string AllUrls(const std::vector<Line>& lines) {
+    std::string list;
+    for (const Line& line : lines)
+        if (line.kind == "url") list += (list.empty() ? "" : ", ") + line.detail;
+    return list.empty() ? "no url was opened" : "found only " + list;
+}
+
+TEST_F(LongRun, TranscriptChecksFindAndReportWhatTheWholeTranscriptHolds) {
+    // Two links opened, the start-up's events and three low-memory notices in the menu, then checks that
+    // hold.
+    const std::string lead =
+        "click PrivacyPolicyButton\nclick PrivacyPolicyButton\nclick AcceptButton\nwait-until scene Menu 15\n"
+        "wait 1\napp lowmemory\nwait 0.5\napp lowmemory\nwait 0.5\napp lowmemory\n"
+        "expect event Diff_2\nexpect event onLowMemoery_Menu\nexpect no-event Diff\n"
+        "expect no-event onLowMemoery\nexpect log Loading Banner Right\nexpect log ad with ID\n";
+    EXPECT_EQ(Play(lead, {"--seed", "2"}).exitCode, 0);
+
+    struct Case {
+        std::string check;
+        std::string (*expected)(const std::vector<Line>&);
+    };
+    const std::vector<Case> cases = {
+        // Neither the whole detail nor its first word: FirstTimeDiff_2 is another event.
+        {"expect event FirstTime", LastEvents},
+        {"expect no-event onLowMemoery_Menu",
+         [](const std::vector<Line>& lines) { return FirstLine(lines, "event", "onLowMemoery_Menu"); }},
+        {"expect no-event Diff_2",
+         [](const std::vector<Line>& lines) { return FirstLine(lines, "event", "Diff_2"); }},
+        {"expect url https://example.com/", AllUrls},
+        {"expect no-url", [](const std::vector<Line>& lines) { return FirstLine(lines, "url", ""); }},
+        {"expect log no line says this",
+         [](const std::vector<Line>&) { return std::string("found no log line containing it"); }},
+    };
+    for (const Case& c : cases) {
+        const auto run = Play(lead + c.check + "\n", {"--seed", "2"});
+        EXPECT_EQ(run.exitCode, 3) << c.check << "\n" << run.err;
+        const std::string reason = c.expected(Transcript(run.out));
+        EXPECT_THAT(run.err, HasSubstr(":17: " + c.check + ": " + reason + "\n")) << c.check;
     }
 }
 
