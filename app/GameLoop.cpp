@@ -25,6 +25,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/web/WebRequest.h"
+#include "sdk/attribution/AttributionSimulator.h"
+#include "sdk/firebase/FirebaseAnalytics.h"
 
 namespace app {
 
@@ -170,6 +172,9 @@ ExitCode GameLoop::Play() {
         throw ScriptError::BadInput(e.what());
     }
     StopSignals signals;
+    // What the services received is shown in the transcript; kept beside it, a long run would grow with it.
+    sdk::AttributionSimulator::keepReports = false;
+    sdk::FirebaseAnalytics::KeepSentEvents(false);
     // A headless run takes each web answer in the frame after its request, so that it repeats exactly.
     engine::WebRequest::deliverNextFrame = !options_.realtime;
     const double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,18 +36,56 @@ pid_t Spawn(const std::vector<std::string>& argv, const posix_spawn_file_actions
     return pid;
 }
 
+// The shell starts the game in the background, tells its pid and ends; the game is then the test's child.
+const char* const kStartApart = "out=$1 err=$2; shift 2; \"$@\" </dev/null >\"$out\" 2>\"$err\" & echo $!";
+
 }  // namespace
 
-GameProcess::GameProcess(const std::vector<std::string>& args, Output output) : output_(output) {
+GameProcess::GameProcess(const std::vector<std::string>& args, Output output, Launch launch)
+    : output_(output) {
     std::vector<std::string> argv = {PARKING_GAME_BIN};
     argv.insert(argv.end(), args.begin(), args.end());
     const std::string out = (dir_.path() / "stdout").string();
     const std::string err = (dir_.path() / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
+    if (launch == Launch::Measured) {
+        // A game whose shell has ended comes to the test, which waits for it and reads its own peak.
+        if (output == Output::Pipe) throw std::logic_error("a measured game writes to a file");
+        static const bool adopting = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+        if (!adopting) throw std::runtime_error("cannot adopt the game");
+        int ends[2] = {-1, -1};
+        if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+        std::vector<std::string> shell = {"/bin/sh", "-c", kStartApart, "sh", out, err};
+        shell.insert(shell.end(), argv.begin(), argv.end());
+        pid_t started = -1;
+        try {
+            started = Spawn(shell, actions);
+        } catch (...) {
+            ::close(ends[0]);
+            ::close(ends[1]);
+            posix_spawn_file_actions_destroy(&actions);
+            throw;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        pipe_ = ends[0];
+        while (ReadMore()) {
+        }
+        ::close(pipe_);
+        pipe_ = -1;
+        waitpid(started, nullptr, 0);
+        pid_ = std::atoi(piped_.c_str());
+        piped_.clear();
+        if (pid_ <= 0) throw std::runtime_error("the game did not start");
+        return;
+    }
     int ends[2] = {-1, -1};
     if (output == Output::Pipe && ::pipe2(ends, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (output == Output::Pipe)
         posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
@@ -111,8 +151,11 @@ GameProcess::Result GameProcess::Finish() {
     if (pipe_ >= 0) ::close(pipe_);
     pipe_ = -1;
     int status = 0;
-    if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_)
+    struct rusage usage {};
+    if (pid_ > 0 && wait4(pid_, &status, 0, &usage) == pid_) {
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.peakKilobytes = usage.ru_maxrss;  // in kilobytes on Linux
+    }
     pid_ = -1;
     result.out = output_ == Output::Pipe ? piped_ : ReadFile(dir_.path() / "stdout");
     result.err = ReadFile(dir_.path() / "stderr");

@@ -1,9 +1,11 @@
-// Long runs of the parking-game binary: a signal in the middle of a run of lines without a wait, and the
-// transcript checks, which keep what they ask of the lines rather than the lines.
+// Long runs of the parking-game binary: a signal in the middle of a run of lines without a wait, the memory
+// of a run that plays on for a million game seconds, and the transcript checks, which keep what they ask of
+// the lines rather than the lines.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +79,77 @@ TEST_F(LongRun, ASignalEndsARunOfLinesWithoutAWaitAtTheNextLine) {
         for (const Line& line : lines)
             if (line.kind == "log" && line.detail.rfind("clock now ", 0) == 0) linesTime = line.time;
         EXPECT_EQ(lines.back().time, linesTime) << signal << ": " << lines.back().text;
+    }
+}
+
+// A run that plays on and on: every 100 s the app is left and taken up again (an app-open ad shows, with its
+// logs, reports and reload) and low memory is noticed, and the transcript checks look at what was written:
+// some thirty lines a cycle, three hundred thousand over a million game seconds.
+std::string CyclingScript(const std::string& scene) {
+    std::string script = "wait 5\n";
+    for (int cycle = 0; cycle < 10000; ++cycle)
+        script +=
+            "wait 100\nexpect log App open ad loaded\napp pause\nwait 1\napp resume\napp lowmemory\n"
+            "expect event onLowMemoery_" +
+            scene + "\nexpect no-url\n";
+    return script;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST_F(LongRun, AMillionGameSecondsTakeNoMoreMemoryThanTenThousand) {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer holds freed memory back, so the peak is not the game's own";
+    struct Runs {
+        std::string scene;
+        TempDir shortFolder;
+        TempDir longFolder;
+        std::unique_ptr<GameProcess> shortGame;
+        std::unique_ptr<GameProcess> longGame;
+    };
+    std::vector<std::unique_ptr<Runs>> runs;
+    for (const std::string scene : {"Menu", "ParkingJam"}) {
+        auto& r = *runs.emplace_back(std::make_unique<Runs>());
+        r.scene = scene;
+        const std::string file = files.Write(scene + ".play", CyclingScript(scene)).string();
+        // One frame a game second keeps the million seconds to a few seconds of the machine's time; the same
+        // script runs in both, cut at a different time.
+        const auto args = [&](const TempDir& folder, const char* seconds) {
+            return std::vector<std::string>{"--data-dir",
+                                            folder.path().string(),
+                                            "--scene",
+                                            scene,
+                                            "--seed",
+                                            "1",
+                                            "--frame-rate",
+                                            "1",
+                                            "--seconds",
+                                            seconds,
+                                            "--quiet",
+                                            "--script",
+                                            file};
+        };
+        constexpr auto kFile = GameProcess::Output::File;
+        constexpr auto kMeasured = GameProcess::Launch::Measured;
+        r.shortGame = std::make_unique<GameProcess>(args(r.shortFolder, "10000"), kFile, kMeasured);
+        r.longGame = std::make_unique<GameProcess>(args(r.longFolder, "1000000"), kFile, kMeasured);
+    }
+    for (const auto& r : runs) {
+        const GameProcess::Result shortRun = r->shortGame->Finish();
+        const GameProcess::Result longRun = r->longGame->Finish();
+        ASSERT_EQ(shortRun.exitCode, 0) << r->scene << ": " << shortRun.err;
+        ASSERT_EQ(longRun.exitCode, 0) << r->scene << ": " << longRun.err;
+        EXPECT_LE(longRun.peakKilobytes, shortRun.peakKilobytes * 11 / 10)
+            << r->scene << ": " << shortRun.peakKilobytes << " KB for 10,000 s, " << longRun.peakKilobytes
+            << " KB for 1,000,000 s";
+        RecordProperty(r->scene + "_peak_kb_10000_s", static_cast<int>(shortRun.peakKilobytes));
+        RecordProperty(r->scene + "_peak_kb_1000000_s", static_cast<int>(longRun.peakKilobytes));
     }
 }
 
