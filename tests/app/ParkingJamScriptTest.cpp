@@ -2,6 +2,7 @@
 // errors.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -55,6 +56,34 @@ TEST_F(ParkingJamExecutable, SkinsChosenInTheStoreScreenAreKeptInItsFileForTheNe
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.out.find("using the default products"), std::string::npos);
     EXPECT_EQ(Pref("settings_EnvironmentSkinID"), "11\n");
+}
+
+TEST_F(ParkingJamExecutable, AFifoOrALinkToTheZeroDeviceAsTheStoreFileStartsOnTheDefaultsAndIsKeptAside) {
+    const std::filesystem::path file = data.path() / "StoreData.dat";
+    const std::filesystem::path kept = data.path() / "StoreData.dat.corrupt-1";
+    for (bool fifo : {true, false}) {
+        if (fifo)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", file);
+        // The puzzle starts on the default lot, and a new choice goes to a new file.
+        const auto run = Play(
+            "wait 3\nexpect log \"using the default products\"\nexpect active \"CityEnvironment(Clone)\"\n"
+            "click ShopButton\nclick Select11\nclick CloseStore\nwait 0.5\nexpect active "
+            "\"HarbourEnvironment(Clone)\"\n",
+            {"--scene", "ParkingJam"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.out,
+                    HasSubstr(" log [Store Module] StoreData.dat is not a regular file: using the default "
+                              "products; kept it as StoreData.dat.corrupt-1\n"));
+        const auto status = std::filesystem::symlink_status(kept);
+        EXPECT_EQ(status.type(),
+                  fifo ? std::filesystem::file_type::fifo : std::filesystem::file_type::symlink);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(Pref("settings_EnvironmentSkinID"), "11\n");
+        std::filesystem::remove(kept);
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(ParkingJamExecutable, TouchVerbsCheckTheirLinesAndTheirTargets) {
