@@ -19,6 +19,7 @@
 #include "parkingjam/UITouchHandler.h"
 #include "sdk/puzzlecore/PuzzleSettings.h"
 #include "sdk/puzzlecore/SkinStore.h"
+#include "sdk/tween/Tweens.h"
 #include "services/AdsManager.h"
 
 namespace parkingjam {
@@ -289,14 +290,28 @@ void GameController::SetEnvironmentSkin(const std::shared_ptr<EnvironmentSkinPro
 
 void GameController::OnProductSelected(sdk::StoreProduct* product) {
     if (!product) return;
-    const auto shared = sdk::SkinStore::GetProduct(product->id);
-    if (product->type == sdk::ProductType::Car) {
-        auto car = std::dynamic_pointer_cast<CarSkinProduct>(shared);
-        if (car && car != characterSkinProduct) SetCarSkin(car);
-    } else if (product->type == sdk::ProductType::Environment) {
-        auto environment = std::dynamic_pointer_cast<EnvironmentSkinProduct>(shared);
-        if (environment && environment != environmentSkinProduct) SetEnvironmentSkin(environment);
-    }
+    if (product->type == sdk::ProductType::Car)
+        SelectCarSkin(product->id);
+    else if (product->type == sdk::ProductType::Environment)
+        SelectEnvironmentSkinNextFrame(product->id);
+}
+
+void GameController::SelectCarSkin(int productId) {
+    if (!instance) return;
+    auto car = std::dynamic_pointer_cast<CarSkinProduct>(sdk::SkinStore::GetProduct(productId));
+    if (car && car != characterSkinProduct) SetCarSkin(car);
+}
+
+void GameController::SelectEnvironmentSkinNextFrame(int productId) {
+    // Asked again when it runs: the store may have chosen another lot meanwhile, or the scene gone.
+    sdk::Tweens::NextFrame([productId] {
+        if (!instance) return;
+        auto environment =
+            std::dynamic_pointer_cast<EnvironmentSkinProduct>(sdk::SkinStore::GetProduct(productId));
+        if (!environment || environment != sdk::SkinStore::GetSelectedProduct(sdk::ProductType::Environment))
+            return;
+        if (environment != environmentSkinProduct) SetEnvironmentSkin(environment);
+    });
 }
 
 }  // namespace parkingjam

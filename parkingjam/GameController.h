@@ -72,6 +72,10 @@ public:
     static void SetCarSkin(const std::shared_ptr<CarSkinProduct>& product);
     static void SetEnvironmentSkin(const std::shared_ptr<EnvironmentSkinProduct>& product);
     static void OnProductSelected(sdk::StoreProduct* product);
+    /// Makes the store's car skin of that id the puzzle's, unless it already is (or no puzzle runs).
+    static void SelectCarSkin(int productId);
+    /// The same for an environment skin, one frame later: a lot takes effect the frame after its choice.
+    static void SelectEnvironmentSkinNextFrame(int productId);
 
 protected:
     void Awake() override;

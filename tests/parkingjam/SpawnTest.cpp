@@ -117,7 +117,9 @@ TEST(Spawning, ANewCarSkinRespawnsTheCarsAtTheirCellsAndANewEnvironmentReplacesT
     EXPECT_NE(respawned->movableRenderer->sharedMaterial()->name.find("Taxi"), std::string::npos);
 
     auto* oldEnvironment = parkingjam::LevelController::Environment.get();
-    ASSERT_TRUE(sdk::SkinStore::SelectProduct(11));  // the harbour
+    ASSERT_TRUE(sdk::SkinStore::SelectProduct(11));  // the harbour, a frame after its choice
+    EXPECT_EQ(parkingjam::LevelController::Environment.get(), oldEnvironment);
+    EXPECT_EQ(GameController::EnvironmentSkinId(), 0);
     puzzle.world.Frame();
     EXPECT_EQ(GameController::EnvironmentSkinId(), 11);
     ASSERT_TRUE(parkingjam::LevelController::Environment);
