@@ -276,7 +276,7 @@ void GameController::SetCarSkin(const std::shared_ptr<CarSkinProduct>& product) 
     characterSkinProduct = product;
     PuzzleSettings::SetInt("CarSkinID", product->id);
     const bool carsRemain = !LevelObjectsSpawner::IsMovablesEmpty();
-    LevelPoolHandler::DeleteMovablesPools();
+    LevelPoolHandler::StowMovablePools();
     LevelPoolHandler::InitMovablePools();
     if (!StartStage && carsRemain) LevelObjectsSpawner::SpawnCars(true);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "engine/GameObject.h"
 #include "engine/Statics.h"
@@ -28,11 +29,16 @@ bool LevelController::isReplaying = false;
 
 namespace {
 
+// Every environment made in this scene, by the skin's product id: a lot chosen again is shown again rather
+// than made anew, since a destroyed one's memory lasts as long as the scene.
+std::map<int, engine::Ref<EnvironmentController>> environments_;
+
 void ResetStatics() {
     LevelController::instance = nullptr;
     LevelController::Environment = nullptr;
     LevelController::CurrentLevel = nullptr;
     LevelController::isReplaying = false;
+    environments_.clear();
 }
 
 const bool kResetRegistered = engine::Statics::Register(ResetStatics);
@@ -57,12 +63,27 @@ void LevelController::OnDestroy() {
     if (instance == this) ResetStatics();
 }
 
-void LevelController::Init() {
+EnvironmentController* LevelController::EnvironmentOfSelectedSkin() {
     const EnvironmentSkinProduct* skin = GameController::GetEnvironmentSkinProduct();
-    if (skin && skin->skinTemplate.valid()) {
-        engine::GameObject* made = skin->skinTemplate.Instantiate();
-        Environment = made ? made->GetComponent<EnvironmentController>() : nullptr;
+    if (!skin || !skin->skinTemplate.valid()) return nullptr;
+    EnvironmentController* environment = environments_[skin->id].get();
+    if (environment) {
+        environment->gameObject()->SetActive(true);
+    } else {
+        // Held under the controller, the one shown first among them, so that a name finds what is on screen
+        // before a lot put away.
+        engine::GameObject* made = skin->skinTemplate.Instantiate(instance ? instance->transform() : nullptr);
+        environment = made ? made->GetComponent<EnvironmentController>() : nullptr;
+        if (!environment) return nullptr;
+        environments_[skin->id] = environment;
     }
+    environment->transform()->SetAsFirstSibling();
+    return environment;
+}
+
+void LevelController::Init() {
+    environments_.clear();
+    Environment = EnvironmentOfSelectedSkin();
     LevelPoolHandler::InitPools();
 }
 
@@ -129,17 +150,15 @@ engine::Routine LevelController::Replay() {
 }
 
 void LevelController::ResetEnvironment() {
-    const EnvironmentSkinProduct* skin = GameController::GetEnvironmentSkinProduct();
-    if (!skin || !skin->skinTemplate.valid()) return;
-    engine::GameObject* made = skin->skinTemplate.Instantiate();
-    EnvironmentController* fresh = made ? made->GetComponent<EnvironmentController>() : nullptr;
-    if (!fresh) return;
     EnvironmentController* old = Environment.get();
+    EnvironmentController* fresh = EnvironmentOfSelectedSkin();
+    if (!fresh || fresh == old) return;
     if ((GameController::WinStage || GameController::StartStage) && old)
         fresh->Init(*old);
     else if (CurrentLevel)
         fresh->Init(*CurrentLevel, false);
-    if (old) engine::Object::Destroy(old->gameObject());
+    // The old lot is put away, not destroyed: its win goes on here, and it is shown again when chosen again.
+    if (old) old->Retire();
     Environment = fresh;
     LevelPoolHandler::ResetObstaclesSkinPools();
 }

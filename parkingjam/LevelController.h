@@ -54,6 +54,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The selected skin's environment: the one made earlier in this scene, shown again, or a new one.
+    static EnvironmentController* EnvironmentOfSelectedSkin();
+
     engine::Routine Replay();
     engine::Coroutine replayRoutine_;
 };

@@ -168,7 +168,9 @@ engine::Routine BounceOutAll(std::vector<Piece*> pieces) {
     const float step = LevelObjectsSpawner::BounceStep(n);
     for (int i = 0; i < n; ++i) {
         Piece* piece = pieces[static_cast<std::size_t>(i)];
-        if (engine::IsAlive(piece)) {
+        // A piece hidden meanwhile (a car gone, a skin's pieces put away) is back with its pool, perhaps
+        // already in play again: it is not this bounce's to hide.
+        if (engine::IsAlive(piece) && piece->gameObject()->activeSelf()) {
             engine::Ref<Piece> ref(piece);
             BounceScale(piece->transform(), 0.5f, 0.35f, 0.0f, 0.15f, sdk::Ease::Linear, [ref] {
                 if (!ref) return;

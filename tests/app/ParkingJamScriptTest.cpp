@@ -1,8 +1,12 @@
 // The parking-jam road from launch, played by its script through the executable, and the touch verbs' own
 // errors.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +14,8 @@
 
 #include "tests/app/GameFolders.h"
 #include "tests/app/GameProcess.h"
+
+extern char** environ;
 
 using app_tests::GameFolders;
 using app_tests::GameProcess;
@@ -22,7 +28,41 @@ const std::string kScript = std::string(SOURCE_ROOT) + "/content/scripts/parking
 class ParkingJamExecutable : public GameFolders {
 protected:
     std::string Pref(const std::string& key) const { return Game({"prefs", "get", key}).out; }
+
+    /// Plays the script on the data folder with its output thrown away; the exit code and the peak resident
+    /// memory of that run alone, in KiB.
+    std::pair<int, long> PlayMeasured(const std::string& script, std::vector<std::string> args) const {
+        std::vector<std::string> argv = {PARKING_GAME_BIN, "--quiet",
+                                         "--data-dir",     data.path().string(),
+                                         "--script",       files.Write("measured.play", script).string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> pointers;
+        for (auto& a : argv) pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
+        pid_t pid = -1;
+        const int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) return {-1, -1};
+        int status = 0;
+        struct rusage usage {};
+        if (wait4(pid, &status, 0, &usage) != pid) return {-1, -1};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+    }
 };
+
+// The level-1 win from a start in the puzzle: its tutorial's three swipes, the last car out within 1.5 s.
+const std::string kWinLevelOne =
+    "wait 3\ntap TouchHandler\nwait 1.5\nswipe Car0 up\nwait 1.5\nswipe Car1 right\nwait 1.5\n"
+    "swipe Car2 up\nwait 1.5\nexpect active winCanvas\nexpect inactive CompletePanel_1\n";
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
 
 TEST_F(ParkingJamExecutable, TheScriptPlaysTwoLevelsFromLaunchAndGoesHome) {
     const auto run = Game({"--script", kScript});
@@ -84,6 +124,39 @@ TEST_F(ParkingJamExecutable, AFifoOrALinkToTheZeroDeviceAsTheStoreFileStartsOnTh
         std::filesystem::remove(kept);
         std::filesystem::remove(file);
     }
+}
+
+TEST_F(ParkingJamExecutable, ALotChangedBetweenTheWinAndTheCompleteScreenStillPaysItOnce) {
+    const auto run = Play(kWinLevelOne +
+                              "click ShopButton\nclick Select11\nclick CloseStore\nwait 3.5\n"
+                              "expect active \"HarbourEnvironment(Clone)\"\nexpect active CompletePanel_1\n"
+                              "expect pref coins 1000\nwait 4\nexpect active CompletePanel_2\n"
+                              "expect pref coins 1000\nwait 2.5\nclick noThanksBtn\nclick nextBtn\n"
+                              "wait-until scene ParkingJam 5\nwait 1\nexpect text levelText \"LEVEL 2\"\n",
+                          {"--scene", "ParkingJam"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Count(run.out, " pref coins="), 1) << run.out;
+    EXPECT_EQ(Count(run.out, " event completed_lvl_pj_1\n"), 1);
+    EXPECT_EQ(Pref("settings_EnvironmentSkinID"), "11\n");
+}
+
+TEST_F(ParkingJamExecutable, MemoryStaysFlatOverFourThousandSkinChanges) {
+    // Each change in a frame of its own, lots and car skins in turn, with the level in play.
+    auto changes = [](int rounds) {
+        std::string script = "wait 3\ntap TouchHandler\nwait 1.5\nclick ShopButton\n";
+        for (int i = 0; i < rounds; ++i)
+            for (const char* id : {"11", "1", "10", "0"})
+                script += std::string("click Select") + id + "\nwait 0.01\n";
+        return script + "expect pref settings_EnvironmentSkinID 10\nexpect pref settings_CarSkinID 0\n";
+    };
+    const auto [fewExit, few] = PlayMeasured(changes(10), {"--scene", "ParkingJam"});
+    ASSERT_EQ(fewExit, 0);
+    const auto [manyExit, many] = PlayMeasured(changes(1000), {"--scene", "ParkingJam"});
+    ASSERT_EQ(manyExit, 0);
+    // 4,000 changes once kept about 50 KiB each (some 200 MiB); what they may add now is a few MiB of
+    // ordinary heap growth.
+    EXPECT_LT(many - few, 8 * 1024) << "peak RSS " << few << " KiB after 40 changes, " << many
+                                    << " KiB after 4000";
 }
 
 TEST_F(ParkingJamExecutable, TouchVerbsCheckTheirLinesAndTheirTargets) {

@@ -5,9 +5,13 @@
 #include "common/Keys.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "parking/EnableNoThanksBtn.h"
+#include "parkingjam/EnvironmentController.h"
+#include "parkingjam/EnvironmentWinPanel.h"
 #include "parkingjam/NoAdsButton.h"
 #include "parkingjam/TutorialController.h"
 #include "parkingjam/UIController.h"
@@ -68,6 +72,50 @@ TEST(Layer, WithoutAnAdsManagerTheScreenOpensInItsStagesAndPaysTheWin) {
     for (const char* exit : {"nextBtn", "homeBtn", "restartBtn"}) EXPECT_TRUE(Puzzle::Shown(exit)) << exit;
     EXPECT_EQ(Puzzle::Find("noThanksBtn")->transform()->localScale().x, 0.0f);
     EXPECT_EQ(Coins(), 1000);  // declining pays nothing more
+}
+
+int LoggedTimes(const std::string& text) {
+    int n = 0;
+    for (const auto& entry : engine::Debug::Captured()) n += entry.message.find(text) != std::string::npos;
+    return n;
+}
+
+bool X3Live() {
+    const auto* panel = parkingjam::LevelController::Environment->WinPanel();
+    return parkingjam::UITouchHandler::Enabled && panel->getX3Button->activeInHierarchy();
+}
+
+TEST(Layer, ALotChangedDuringTheWinStillOpensTheCompleteScreenOnTimeAndPaysOnce) {
+    // From just after the win (coins falling) through the x3 button's fade to just before the hand-over.
+    for (float after : {0.1f, 1.0f, 2.5f, 2.65f, 2.95f}) {
+        Puzzle puzzle(Database({OneCarLevel(), OneCarLevel()}));
+        ASSERT_TRUE(Win(puzzle));
+        const float won = engine::Time::time;
+        auto* oldLot = parkingjam::LevelController::Environment.get();
+        const int award = oldLot->winAmountOfCoins;
+        puzzle.world.RunSeconds(after);
+        ASSERT_TRUE(sdk::SkinStore::SelectProduct(11)) << after;
+        puzzle.world.Frame();
+        auto* lot = parkingjam::LevelController::Environment.get();
+        ASSERT_NE(lot, oldLot) << after;
+        EXPECT_FALSE(oldLot->gameObject()->activeInHierarchy()) << after;
+        EXPECT_TRUE(lot->WinPanel()->winCanvas->activeInHierarchy()) << after;
+        EXPECT_EQ(lot->winAmountOfCoins, award) << after;
+
+        ASSERT_TRUE(puzzle.RunUntil([] { return Puzzle::Shown("CompletePanel_1"); }, 3.5f)) << after;
+        EXPECT_NEAR(engine::Time::time - won, 3.0f, 0.04f) << after;
+        EXPECT_EQ(Coins(), 1000) << after;
+        // Every coin still in the air arrives at the new panel, which brings its buttons and touch back.
+        ASSERT_TRUE(puzzle.RunUntil(X3Live, 2.0f)) << after;
+        EXPECT_EQ(lot->collectedAmount, award) << after;
+        EXPECT_EQ(Puzzle::TextOf("coinsText"), "+" + std::to_string(award)) << after;
+        puzzle.world.RunSeconds(won + 5.0f - engine::Time::time);
+        EXPECT_FLOAT_EQ(lot->WinPanel()->noThanksText->color.a, 1.0f) << after;
+        puzzle.world.RunSeconds(4.0f);
+        EXPECT_TRUE(Puzzle::Shown("CompletePanel_2")) << after;
+        EXPECT_EQ(Coins(), 1000) << after;
+        EXPECT_EQ(LoggedTimes("completed_lvl_pj_1"), 1) << after;
+    }
 }
 
 TEST(Layer, WithAnAdsManagerTheEventsLeaveAndTheWatchedDoubleRewardPaysThreeThousandInAll) {
