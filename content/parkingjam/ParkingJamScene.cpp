@@ -532,7 +532,10 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     layerCanvas.AddComponent<engine::Canvas>()->sortingOrder = 10;
     ButtonTo(layerCanvas, "PauseBtn", manager, "Pause", {0.92f, 0.72f}, {120.0f, 120.0f});
 
+    // The first stage leaves the lot's taps to the puzzle: the win panel's x3 button comes in about when this
+    // stage opens, and stays in a finger's reach until the second stage covers the screen 4 s later.
     auto& complete1 = Cover(layerCanvas, "CompletePanel_1", false);
+    complete1.GetComponent<engine::Image>()->raycastTarget = false;
     Label(complete1, "LevelCompleteText", "LEVEL COMPLETE", {0.5f, 0.6f});
     manager->CompletePanel_1 = &complete1;
 

@@ -140,6 +140,23 @@ TEST_F(ParkingJamExecutable, ALotChangedBetweenTheWinAndTheCompleteScreenStillPa
     EXPECT_EQ(Pref("settings_EnvironmentSkinID"), "11\n");
 }
 
+TEST_F(ParkingJamExecutable, TheX3ButtonTakesAFingerThroughTheFirstStageOfTheCompleteScreen) {
+    // Entered from the menu, as a player does: the screen turns to portrait, where the lot is framed.
+    const std::string fromLaunch =
+        "expect scene Privacy\nwait 1\nclick AcceptButton\nwait-until scene Splash 6\n"
+        "wait-until scene Menu 7\nwait 0.5\nclick MenuCanvas/DifficulityPanel/ConfirmButton\n"
+        "click ParkingJamButton\nwait-until scene ParkingJam 6\nwait 0.1\n";
+    // The complete screen opens 3 s after the win; a second into it the x3 button still takes the tap,
+    // credits the puzzle's 14 coins of a three-car level and starts level 2 in place.
+    const auto run = Play(fromLaunch + kWinLevelOne +
+                          "wait 3.5\nexpect active CompletePanel_1\nexpect active getX3Button\n"
+                          "tap getX3Button\nwait 0.1\nexpect pref settings_CoinsCountID 14\n"
+                          "expect pref settings_CurrentLevelID 1\nexpect text levelText \"LEVEL 2\"\n"
+                          "wait 3.5\nexpect active CompletePanel_2\nexpect pref coins 1000\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Count(run.out, " pref coins="), 1);
+}
+
 TEST_F(ParkingJamExecutable, MemoryStaysFlatOverFourThousandSkinChanges) {
     // Each change in a frame of its own, lots and car skins in turn, with the level in play.
     auto changes = [](int rounds) {
