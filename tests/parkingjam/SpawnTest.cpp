@@ -182,4 +182,16 @@ TEST(Spawning, ALotOrCarSkinChosenAgainIsShownAgainSoChangesMakeNothingNew) {
         EXPECT_TRUE(car->gameObject()->activeInHierarchy());
 }
 
+TEST(Spawning, ALotChangedWhileTheStartPanelOpensStillLetsTheFirstTapIn) {
+    // Before the panel opens, while its title fades in (touch still off), and after.
+    for (float after : {0.5f, 1.6f, 1.8f, 2.3f, 4.0f}) {
+        Puzzle puzzle(Database({OneCarLevel()}));
+        puzzle.world.RunSeconds(after);
+        ASSERT_TRUE(sdk::SkinStore::SelectProduct(11)) << after;
+        puzzle.world.Frame();
+        ASSERT_TRUE(puzzle.StartPlay()) << after;
+        EXPECT_EQ(parkingjam::LevelObjectsSpawner::MovablesCount(), 1) << after;
+    }
+}
+
 }  // namespace
