@@ -31,25 +31,25 @@ bool GameController::StartStage = false;
 bool GameController::WinStage = false;
 int GameController::TurnsAfterRewardVideo = 5;
 int GameController::eventLevel = 0;
+std::shared_ptr<CarSkinProduct> GameController::characterSkinProduct;
+std::shared_ptr<EnvironmentSkinProduct> GameController::environmentSkinProduct;
+ENGINE_RESET_STATIC(GameController::instance, nullptr);
+ENGINE_RESET_STATIC(GameController::StartStage, false);
+ENGINE_RESET_STATIC(GameController::WinStage, false);
+ENGINE_RESET_STATIC(GameController::TurnsAfterRewardVideo, 5);
+ENGINE_RESET_STATIC(GameController::eventLevel, 0);
+ENGINE_RESET_STATIC(GameController::characterSkinProduct, nullptr);
+ENGINE_RESET_STATIC(GameController::environmentSkinProduct, nullptr);
 
-namespace {
-
-std::shared_ptr<CarSkinProduct> characterSkinProduct;
-std::shared_ptr<EnvironmentSkinProduct> environmentSkinProduct;
-
-void ResetStatics() {
-    GameController::instance = nullptr;
-    GameController::StartStage = false;
-    GameController::WinStage = false;
-    GameController::TurnsAfterRewardVideo = 5;
-    GameController::eventLevel = 0;
+void GameController::ForgetScene() {
+    instance = nullptr;
+    StartStage = false;
+    WinStage = false;
+    TurnsAfterRewardVideo = 5;
+    eventLevel = 0;
     characterSkinProduct.reset();
     environmentSkinProduct.reset();
 }
-
-const bool kResetRegistered = engine::Statics::Register(ResetStatics);
-
-}  // namespace
 
 void GameController::Methods(engine::MethodTable<GameController>&) {}
 
@@ -144,7 +144,7 @@ void GameController::OnDisable() {
 
 void GameController::OnDestroy() {
     // The puzzle's statics belong to this scene: nothing of it may be read after it is gone.
-    if (instance == this) ResetStatics();
+    if (instance == this) ForgetScene();
 }
 
 void GameController::StartGame() {

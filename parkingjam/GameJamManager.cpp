@@ -26,7 +26,7 @@ engine::Ref<GameJamManager> GameJamManager::Instance;
 
 namespace {
 
-const bool kResetRegistered = engine::Statics::Register([] { GameJamManager::Instance = nullptr; });
+ENGINE_RESET_STATIC(GameJamManager::Instance, nullptr);
 
 const char* const kSceneName = "ParkingJam";
 const char* const kMenuScene = "Menu";

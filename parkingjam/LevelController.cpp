@@ -26,22 +26,22 @@ engine::Ref<LevelController> LevelController::instance;
 engine::Ref<EnvironmentController> LevelController::Environment;
 Level* LevelController::CurrentLevel = nullptr;
 bool LevelController::isReplaying = false;
+std::map<int, engine::Ref<EnvironmentController>> LevelController::environments;
+ENGINE_RESET_STATIC(LevelController::instance, nullptr);
+ENGINE_RESET_STATIC(LevelController::Environment, nullptr);
+ENGINE_RESET_STATIC(LevelController::CurrentLevel, nullptr);
+ENGINE_RESET_STATIC(LevelController::isReplaying, false);
+ENGINE_RESET_STATIC(LevelController::environments, {});
 
-namespace {
-
-// Every environment made in this scene, by the skin's product id: a lot chosen again is shown again rather
-// than made anew, since a destroyed one's memory lasts as long as the scene.
-std::map<int, engine::Ref<EnvironmentController>> environments_;
-
-void ResetStatics() {
-    LevelController::instance = nullptr;
-    LevelController::Environment = nullptr;
-    LevelController::CurrentLevel = nullptr;
-    LevelController::isReplaying = false;
-    environments_.clear();
+void LevelController::ForgetScene() {
+    instance = nullptr;
+    Environment = nullptr;
+    CurrentLevel = nullptr;
+    isReplaying = false;
+    environments.clear();
 }
 
-const bool kResetRegistered = engine::Statics::Register(ResetStatics);
+namespace {
 
 constexpr float kInputDelay = 1.0f;
 
@@ -60,13 +60,13 @@ void LevelController::Awake() {
 }
 
 void LevelController::OnDestroy() {
-    if (instance == this) ResetStatics();
+    if (instance == this) ForgetScene();
 }
 
 EnvironmentController* LevelController::EnvironmentOfSelectedSkin() {
     const EnvironmentSkinProduct* skin = GameController::GetEnvironmentSkinProduct();
     if (!skin || !skin->skinTemplate.valid()) return nullptr;
-    EnvironmentController* environment = environments_[skin->id].get();
+    EnvironmentController* environment = environments[skin->id].get();
     if (environment) {
         environment->gameObject()->SetActive(true);
     } else {
@@ -75,14 +75,14 @@ EnvironmentController* LevelController::EnvironmentOfSelectedSkin() {
         engine::GameObject* made = skin->skinTemplate.Instantiate(instance ? instance->transform() : nullptr);
         environment = made ? made->GetComponent<EnvironmentController>() : nullptr;
         if (!environment) return nullptr;
-        environments_[skin->id] = environment;
+        environments[skin->id] = environment;
     }
     environment->transform()->SetAsFirstSibling();
     return environment;
 }
 
 void LevelController::Init() {
-    environments_.clear();
+    environments.clear();
     Environment = EnvironmentOfSelectedSkin();
     LevelPoolHandler::InitPools();
 }

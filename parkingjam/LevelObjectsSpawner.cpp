@@ -24,17 +24,16 @@ namespace {
 std::vector<engine::Ref<MovableController>> movables_;
 std::vector<engine::Ref<ObstacleController>> obstacles_;
 std::map<MovableObjectData, MovableState> savedMovables_;
+ENGINE_RESET_STATIC(LevelObjectsSpawner::instance, nullptr);
+ENGINE_RESET_STATIC(movables_, {});
+ENGINE_RESET_STATIC(obstacles_, {});
+ENGINE_RESET_STATIC(savedMovables_, {});
 
 void ClearAll() {
     movables_.clear();
     obstacles_.clear();
     savedMovables_.clear();
 }
-
-const bool kResetRegistered = engine::Statics::Register([] {
-    LevelObjectsSpawner::instance = nullptr;
-    ClearAll();
-});
 
 template <class T>
 std::vector<T*> Live(const std::vector<engine::Ref<T>>& list) {

@@ -27,12 +27,10 @@ std::map<int, std::map<const Obstacle*, sdk::Pool*>> obstaclePoolsBySkin_;
 std::map<int, std::map<const MovableObject*, sdk::Pool*>> movablePoolsBySkin_;
 constexpr int kNoSkin = INT_MIN;
 
-const bool kResetRegistered = engine::Statics::Register([] {
-    obstaclePools_.clear();
-    movablePools_.clear();
-    obstaclePoolsBySkin_.clear();
-    movablePoolsBySkin_.clear();
-});
+ENGINE_RESET_STATIC(obstaclePools_, {});
+ENGINE_RESET_STATIC(movablePools_, {});
+ENGINE_RESET_STATIC(obstaclePoolsBySkin_, {});
+ENGINE_RESET_STATIC(movablePoolsBySkin_, {});
 
 // Hides a piece that goes back with its pool, with nothing of its animations left to run on it later.
 void Stow(engine::GameObject* piece) {
