@@ -27,7 +27,7 @@ engine::Ref<GameJamManager> GameJamManager::Instance;
 
 namespace {
 
-const bool kResetRegistered = engine::Statics::Register([] { GameJamManager::Instance = nullptr; });
+ENGINE_RESET_STATIC(GameJamManager::Instance, nullptr);
 
 constexpr int kWinCoins = 1000;
 constexpr int kDoubleRewardCoins = 2000;
