@@ -193,6 +193,7 @@ ExitCode GameLoop::Play() {
             if (settledAt >= 0.0 && engine::Time::realtimeSinceStartup >= settledAt + kFirstLoads) break;
             engine.Frame();
         }
+        content::PrepareDirectStart(firstScene);
     }
     engine::SceneManager::LoadSceneNow(firstScene);
 

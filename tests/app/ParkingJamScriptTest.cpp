@@ -190,7 +190,9 @@ TEST_F(ParkingJamExecutable, TouchVerbsCheckTheirLinesAndTheirTargets) {
         {"tap 1e30 2\n", 2, "X must be between -100000 and 100000"},
         {"expect orientation upside\n", 2, "test.play:1:"},
         {"wait 0.5\nswipe NoSuchCar up\n", 2, "NoSuchCar"},
-        {"wait 0.5\nexpect orientation portrait\n", 3, "expect orientation portrait: found landscape"},
+        // Started in the puzzle, the screen is turned as the menu's way in leaves it.
+        {"wait 0.5\nexpect orientation portrait\n", 0, ""},
+        {"wait 0.5\nexpect orientation landscape\n", 3, "expect orientation landscape: found portrait"},
         {"wait 0.5\ntap CompletePanel_1\n", 3, "is inactive"},
     };
     for (const Case& c : cases) {
