@@ -20,6 +20,7 @@
 #include "tests/app/GameProcess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PngFile.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZeroDeflate.h"
 
@@ -36,19 +37,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testing_support::LoopbackServer;
 
-// Under AddressSanitizer a process also holds shadow memory and a quarantine of freed blocks, so its peak
-// says nothing of the game's own: the memory figure is checked in plain builds only.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryMeasured = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kMemoryMeasured = false;
-#else
-constexpr bool kMemoryMeasured = true;
-#endif
-#else
-constexpr bool kMemoryMeasured = true;
-#endif
+// Memory figures are the game's own only outside the address sanitizer.
+constexpr bool kMemoryMeasured = !testing_support::kAddressSanitizer;
 
 const std::string kScript = std::string(SOURCE_ROOT) + "/content/scripts/cross_promotion.play";
 // The seed the script was written for: it decides the slot each tile picks.

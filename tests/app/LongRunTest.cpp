@@ -12,6 +12,7 @@
 
 #include "tests/app/GameFolders.h"
 #include "tests/app/GameProcess.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/TempDir.h"
 
 namespace app_tests {
@@ -95,13 +96,7 @@ std::string CyclingScript(const std::string& scene) {
     return script;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+using testing_support::kAddressSanitizer;
 
 TEST_F(LongRun, AMillionGameSecondsTakeNoMoreMemoryThanTenThousand) {
     if (kAddressSanitizer)

@@ -14,6 +14,7 @@
 
 #include "tests/app/GameFolders.h"
 #include "tests/app/GameProcess.h"
+#include "tests/support/Sanitizers.h"
 
 extern char** environ;
 
@@ -158,6 +159,8 @@ TEST_F(ParkingJamExecutable, TheX3ButtonTakesAFingerThroughTheFirstStageOfTheCom
 }
 
 TEST_F(ParkingJamExecutable, MemoryStaysFlatOverFourThousandSkinChanges) {
+    if (testing_support::kAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer holds freed memory back, so the peak is not the game's own";
     // Each change in a frame of its own, lots and car skins in turn, with the level in play.
     auto changes = [](int rounds) {
         std::string script = "wait 3\ntap TouchHandler\nwait 1.5\nclick ShopButton\n";
