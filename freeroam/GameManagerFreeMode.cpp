@@ -6,6 +6,7 @@
 #include "common/Keys.h"
 #include "common/Progress.h"
 #include "common/SceneLoad.h"
+#include "common/SceneUi.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -26,6 +27,8 @@
 
 namespace freeroam {
 
+using SceneUi::SetShown;
+
 engine::Ref<GameManagerFreeMode> GameManagerFreeMode::instance;
 ENGINE_RESET_STATIC(GameManagerFreeMode::instance, nullptr);
 
@@ -35,10 +38,6 @@ const char* const kMenuScene = "Menu";
 const float kCountdownPeriod = 70.0f;
 const int kDoubleRewardCoins = 1000;
 const std::size_t kClaimButtons = 5;
-
-void Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
 
 engine::Animation* AnimationOf(engine::GameObject* object) {
     return engine::IsAlive(object) ? object->GetComponent<engine::Animation>() : nullptr;
@@ -82,13 +81,13 @@ void GameManagerFreeMode::Methods(engine::MethodTable<GameManagerFreeMode>& m) {
 
 void GameManagerFreeMode::Awake() {
     if (!instance) instance = this;
-    Show(Environment, true);
+    SetShown(Environment, true);
     adsManager = engine::FindObjectOfType<AdsManager>();
 }
 
 void GameManagerFreeMode::Start() {
     engine::Time::timeScale = 1.0f;
-    for (engine::GameObject* car : AllCars) Show(car, false);
+    for (engine::GameObject* car : AllCars) SetShown(car, false);
     if (adsManager) {
         LoadInterstitial();
         adsManager->HidAd_BannerMediumView();
@@ -96,7 +95,7 @@ void GameManagerFreeMode::Start() {
     if (!AllCars.empty()) {
         // The store may hold anything (absent reads 0): the nearest car is driven, as in the parking levels.
         const int stored = engine::PlayerPrefs::GetInt(Keys::selected_car, 0);
-        Show(AllCars[std::clamp(stored, 0, static_cast<int>(AllCars.size()) - 1)], true);
+        SetShown(AllCars[std::clamp(stored, 0, static_cast<int>(AllCars.size()) - 1)], true);
     } else {
         engine::Debug::LogError("GameManagerFreeMode: the scene has no cars");
     }
@@ -135,7 +134,7 @@ void GameManagerFreeMode::StartCountdownBeforeAd() {
     // The tick comes after this frame's count: the panel's first frame would show the text a previous
     // countdown was left at.
     ShowCountdownText(countdownText, currentCountdownTime);
-    Show(countdownPanel, true);
+    SetShown(countdownPanel, true);
     isCountingDown = true;
 }
 
@@ -146,19 +145,19 @@ void GameManagerFreeMode::Update() {
     ShowCountdownText(countdownText, currentCountdownTime);
     if (currentCountdownTime <= 0.0f) {
         isCountingDown = false;
-        Show(countdownPanel, false);
+        SetShown(countdownPanel, false);
         ShowINAPP();
     }
 }
 
 void GameManagerFreeMode::ShowINAPP() {
-    Show(RemoveAdsINAPP, true);
+    SetShown(RemoveAdsINAPP, true);
 }
 
 void GameManagerFreeMode::StopCountdown() {
     isCountingDown = false;
-    Show(countdownPanel, false);
-    Show(RemoveAdsINAPP, false);
+    SetShown(countdownPanel, false);
+    SetShown(RemoveAdsINAPP, false);
 }
 
 void GameManagerFreeMode::ShowIAD() {
@@ -173,7 +172,7 @@ void GameManagerFreeMode::Removeads() {
     AdPurchaseStatus::SetAdsStatus(1);
     // A countdown already on screen would otherwise stay there, frozen, until the next mission ends it.
     isCountingDown = false;
-    Show(countdownPanel, false);
+    SetShown(countdownPanel, false);
 }
 
 // ---- Pause and leaving --------------------------------------------------------------------------------
@@ -184,7 +183,7 @@ void GameManagerFreeMode::GamePause() {
     if (adsManager) adsManager->ShowInterstitialAd();
     SendEvent("pause_FreeMode");
     engine::AudioListener::volume = 0.0f;
-    Show(PausePanel, true);
+    SetShown(PausePanel, true);
     if (adsManager) adsManager->ShowAd_BannerMediumView();
     engine::Time::timeScale = 0.0f;
 }
@@ -192,18 +191,18 @@ void GameManagerFreeMode::GamePause() {
 void GameManagerFreeMode::GameResume() {
     engine::AudioListener::volume = 1.0f;
     if (adsManager) adsManager->HidAd_BannerMediumView();
-    Show(PausePanel, false);
+    SetShown(PausePanel, false);
     engine::Time::timeScale = 1.0f;
     isGamePaused = false;
 }
 
 void GameManagerFreeMode::Restart() {
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());
 }
 
 void GameManagerFreeMode::Home() {
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     StartCoroutine(SceneLoad::BehindBar(kMenuScene, LoadingBar));
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay_Free, 1);
 }
@@ -211,17 +210,17 @@ void GameManagerFreeMode::Home() {
 // ---- The phone and the givers -------------------------------------------------------------------------
 
 void GameManagerFreeMode::GiveMissionNumber(int number) {
-    Show(mobilePanel, true);
+    SetShown(mobilePanel, true);
     if (MobileMissionHandler* handler = MobileMissionHandler::instance.get())
         handler->MissionCallfromCollission(number);
 }
 
 void GameManagerFreeMode::DisableMission() {
-    Show(mobilePanel, false);
+    SetShown(mobilePanel, false);
 }
 
 void GameManagerFreeMode::MissionObject() {
-    Show(Mission, false);
+    SetShown(Mission, false);
 }
 
 void GameManagerFreeMode::Next() {
@@ -234,7 +233,7 @@ void GameManagerFreeMode::MultixReward(int multiplier) {
     if (!adsManager) return;
     SendEvent("rv_multix_FreeMode");
     for (std::size_t i = 0; i < kClaimButtons && i < ClaimRewardBtns.size(); ++i)
-        Show(ClaimRewardBtns[i], false);
+        SetShown(ClaimRewardBtns[i], false);
     if (engine::Animation* pulse = AnimationOf(MultixPanel)) pulse->SetEnabled(false);
     adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &GameManagerFreeMode::AddCoinsForMultiX));
     multiply = multiplier;
@@ -267,7 +266,7 @@ void GameManagerFreeMode::AddCoinsForDoubleReward() {
         "Total Reward" + std::string(7, ' ') + "600", "Total Reward" + std::string(7, ' ') + "2000"};
     for (std::size_t i = 0; i < std::size(texts) && i < scoreTexts.size(); ++i)
         if (scoreTexts[i]) scoreTexts[i]->text = texts[i];
-    Show(DoubleRewardPanel, true);
+    SetShown(DoubleRewardPanel, true);
     Progress::AddToInt(Keys::coins, kDoubleRewardCoins);
 }
 
@@ -282,9 +281,9 @@ void GameManagerFreeMode::EnableExtraBtns() {
         if (engine::IsAlive(noThanks->noThanksBtn))
             noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::zero());
     }
-    Show(MultixPanel, false);
-    Show(nextBtn, true);
-    Show(homeBtn, true);
+    SetShown(MultixPanel, false);
+    SetShown(nextBtn, true);
+    SetShown(homeBtn, true);
 }
 
 void GameManagerFreeMode::giveReward() {
@@ -294,8 +293,8 @@ void GameManagerFreeMode::giveReward() {
 
 void GameManagerFreeMode::ResetRewardScreen() {
     for (std::size_t i = 0; i < kClaimButtons && i < ClaimRewardBtns.size(); ++i)
-        Show(ClaimRewardBtns[i], true);
-    Show(MultixPanel, true);
+        SetShown(ClaimRewardBtns[i], true);
+    SetShown(MultixPanel, true);
     if (engine::Animation* pulse = AnimationOf(MultixPanel)) pulse->SetEnabled(true);
     // The decline button waits for its delay again: hidden at full scale, its component armed anew. The
     // component is found among inactive objects too, since the screen is still closed here.
@@ -307,9 +306,9 @@ void GameManagerFreeMode::ResetRewardScreen() {
         }
         noThanks->SetEnabled(true);
     }
-    Show(nextBtn, false);
-    Show(homeBtn, false);
-    Show(DoubleRewardPanel, false);
+    SetShown(nextBtn, false);
+    SetShown(homeBtn, false);
+    SetShown(DoubleRewardPanel, false);
 }
 
 // ---- Helpers ------------------------------------------------------------------------------------------

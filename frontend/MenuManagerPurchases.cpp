@@ -3,11 +3,14 @@
 
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/SceneUi.h"
 #include "engine/PlayerPrefs.h"
 #include "frontend/InAppScript.h"
 #include "services/AdsManager.h"
 
 namespace frontend {
+
+using SceneUi::SetShown;
 
 namespace {
 
@@ -43,7 +46,7 @@ void MenuManager::BuyAllIAP_Success() {
 }
 
 void MenuManager::OpenunlockAllCars() {
-    if (engine::PlayerPrefs::GetInt(Keys::IsAllInAppPurchased, 0) != 1) Show(LevelUnlockEveryThing, true);
+    if (engine::PlayerPrefs::GetInt(Keys::IsAllInAppPurchased, 0) != 1) SetShown(LevelUnlockEveryThing, true);
 }
 
 void MenuManager::ShowRewarded() {

@@ -4,6 +4,7 @@
 
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/SceneUi.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -24,6 +25,8 @@
 
 namespace parking {
 
+using SceneUi::SetShown;
+
 engine::Ref<GameManager> GameManager::Instance;
 ENGINE_RESET_STATIC(GameManager::Instance, nullptr);
 
@@ -36,10 +39,6 @@ const int kLastUnlockableLevel = 28;  // winning it opens level 29, the last tha
 const int kAllLevelsUnlocked = 29;
 const int kGarageCars = 6;
 const int kExtraChanceHits = 5;
-
-void Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
 
 // Index into a scene array, pulled to the nearest entry: the store may hold anything (an absent key reads 0).
 int ClampIndex(int index, std::size_t count) {
@@ -91,7 +90,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    Show(DummyLoading, true);
+    SetShown(DummyLoading, true);
     Invoke("TurnOffDummyLoading", 1.0f);
 
     if (!carObjects.empty()) {
@@ -101,7 +100,7 @@ void GameManager::Start() {
     }
 
     selected_level = engine::PlayerPrefs::GetInt(Keys::selected_level, 0);
-    Show(newlyCreatedEnvironment, true);
+    SetShown(newlyCreatedEnvironment, true);
     const std::size_t levelCount = std::min(Levels.size(), CarPositions.size());
     if (levelCount == 0) {
         engine::Debug::LogError("GameManager: the scene has no levels to play");
@@ -111,7 +110,7 @@ void GameManager::Start() {
         // The label keeps its fixed "0" whatever the number of digits: level 7 reads 07, level 12 reads 012.
         if (LevelText) LevelText->text = "LEVEL 0" + engine::ToText(selected_level);
         selected_level -= 1;
-        Show(Levels[selected_level], true);
+        SetShown(Levels[selected_level], true);
         if (engine::Transform* marker = CarPositions[selected_level]; marker && targetCar) {
             marker->SetParent(nullptr);
             engine::Transform* car = targetCar->transform();
@@ -122,7 +121,7 @@ void GameManager::Start() {
             car->SetPosition({placed.x, 2.0f, placed.z});
         }
     }
-    Show(targetCar, true);
+    SetShown(targetCar, true);
 
     adsManager = engine::FindObjectOfType<AdsManager>();
     if (adsManager) adsManager->HidAd_BannerMediumView();
@@ -149,7 +148,7 @@ engine::Routine GameManager::ForceUpdateVolume(float volume) {
 }
 
 void GameManager::TurnOffDummyLoading() {
-    Show(DummyLoading, false);
+    SetShown(DummyLoading, false);
 }
 
 // ---- Navigation and pause -----------------------------------------------------------------------------
@@ -163,12 +162,12 @@ void GameManager::Next() {
 }
 
 void GameManager::Restart() {
-    Show(DummyLoading, true);
+    SetShown(DummyLoading, true);
     engine::SceneManager::LoadScene(kSceneName);
 }
 
 void GameManager::Home() {
-    Show(DummyLoading, true);
+    SetShown(DummyLoading, true);
     engine::SceneManager::LoadScene(kMenuScene);
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay, 1);
 }
@@ -181,14 +180,14 @@ void GameManager::GamePause() {
 void GameManager::afterpause() {
     SendEvent("pause_ps");
     engine::AudioListener::volume = 0.0f;
-    Show(PausePanel, true);
+    SetShown(PausePanel, true);
     engine::Time::timeScale = 0.0f;
 }
 
 void GameManager::GameResume() {
     engine::AudioListener::volume = 1.0f;
     if (adsManager) adsManager->HidAd_BannerMediumView();
-    Show(PausePanel, false);
+    SetShown(PausePanel, false);
     engine::Time::timeScale = 1.0f;
 }
 
@@ -210,7 +209,7 @@ void GameManager::ShowRateUs() {
 void GameManager::CompleteMethod() {
     engine::AudioListener::volume = 0.2f;
     Progress::AddToInt(Keys::coins, kWinCoins);
-    Show(CompletePanel_1, true);
+    SetShown(CompletePanel_1, true);
     Invoke("CompleteMethod_2", 4.0f);
     if (selected_level == engine::PlayerPrefs::GetInt(Keys::unlocked_levels, 0) &&
         engine::PlayerPrefs::GetInt(Keys::selected_level, 0) <= kLastUnlockableLevel)
@@ -221,13 +220,13 @@ void GameManager::CompleteMethod() {
 
 void GameManager::CompleteMethod_2() {
     ShowInterstitial();
-    Show(CompletePanel_1, false);
-    Show(CompletePanel_2, true);
+    SetShown(CompletePanel_1, false);
+    SetShown(CompletePanel_2, true);
     if (const LevelReward* reward = StoredLevelReward())
         SetScoreTexts(engine::ToText(reward->bronzeCoins), engine::ToText(reward->silverCoins),
                       engine::ToText(reward->goldCoins), engine::ToText(reward->Total()));
     // Offered only when the video the next request will use can be shown.
-    if (adsManager && adsManager->IsShowBothRADsReady()) Show(MultixPanel, true);
+    if (adsManager && adsManager->IsShowBothRADsReady()) SetShown(MultixPanel, true);
 }
 
 void GameManager::ShowInterstitial() {
@@ -238,8 +237,8 @@ void GameManager::ShowInterstitial() {
 
 void GameManager::MultixReward(int multiplier) {
     SendEvent("rv_multix");
-    for (engine::GameObject* button : ClaimRewardBtns) Show(button, false);
-    Show(DoubleRewardBtn, false);
+    for (engine::GameObject* button : ClaimRewardBtns) SetShown(button, false);
+    SetShown(DoubleRewardBtn, false);
     if (engine::IsAlive(MultixPanel))
         if (auto* animator = MultixPanel->GetComponent<engine::Animator>()) animator->SetEnabled(false);
     multiply = multiplier;
@@ -271,18 +270,18 @@ void GameManager::EnableExtraBtns() {
         if (engine::IsAlive(noThanks->noThanksBtn))
             noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::zero());
     }
-    Show(MultixPanel, false);
-    Show(nextBtn, true);
+    SetShown(MultixPanel, false);
+    SetShown(nextBtn, true);
     Invoke("ActivateHomeBtn", 1.0f);
 }
 
 void GameManager::ActivateHomeBtn() {
-    Show(homeBtn, true);
+    SetShown(homeBtn, true);
 }
 
 void GameManager::DoubleReward() {
     SendEvent("rv_2x_ps");
-    Show(DoubleRewardBtn, false);
+    SetShown(DoubleRewardBtn, false);
     if (!adsManager) return;
     adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &GameManager::AddCoinsForDoubleReward));
 }
@@ -290,7 +289,7 @@ void GameManager::DoubleReward() {
 void GameManager::AddCoinsForDoubleReward() {
     // The texts show a total of 2000 while the grant adds 1000 to the 1000 of the win.
     SetScoreTexts("900", "500", "600", "2000");
-    Show(DoubleRewardPanel, true);
+    SetShown(DoubleRewardPanel, true);
     Progress::AddToInt(Keys::coins, 1000);
 }
 
@@ -308,7 +307,7 @@ void GameManager::AddCoinsOnRewardedVideo() {
 
 void GameManager::FailMethod() {
     engine::AudioListener::volume = 0.0f;
-    Show(FailPanel_1, true);
+    SetShown(FailPanel_1, true);
     Invoke("FailRewardTimer", 1.0f);
     Logging::Log("Level_Fail_" + eventLevelNumberString);
     SendEvent("lvl_fail_ps" + eventLevelNumberString);
@@ -328,13 +327,13 @@ void GameManager::FailRewardTimer() {
 
 void GameManager::FailMethod_2() {
     ShowInterstitial();
-    Show(FailPanel_1, false);
-    Show(FailPanel_2, true);
+    SetShown(FailPanel_1, false);
+    SetShown(FailPanel_2, true);
 }
 
 void GameManager::GetExtraChance() {
     SendEvent("rv_for_chances");
-    Show(GetExtraChanceBtn, false);
+    SetShown(GetExtraChanceBtn, false);
     if (!adsManager) return;
     adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &GameManager::GetExtraChanceReward));
 }
@@ -349,9 +348,9 @@ void GameManager::GetExtraChanceReward() {
         if (judge->CollisionsCount) judge->CollisionsCount->text = "05";
         judge->ReopenPlay();
     }
-    Show(GetExtraChanceRewardPanel, true);
-    Show(FailPanel_1, false);
-    Show(FailPanel_2, false);
+    SetShown(GetExtraChanceRewardPanel, true);
+    SetShown(FailPanel_1, false);
+    SetShown(FailPanel_2, false);
     rewardGot = true;
 }
 

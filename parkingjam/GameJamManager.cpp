@@ -3,6 +3,7 @@
 #include "common/Keys.h"
 #include "common/Progress.h"
 #include "common/SceneLoad.h"
+#include "common/SceneUi.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
@@ -22,6 +23,8 @@
 
 namespace parkingjam {
 
+using SceneUi::SetShown;
+
 engine::Ref<GameJamManager> GameJamManager::Instance;
 
 namespace {
@@ -32,10 +35,6 @@ const char* const kSceneName = "ParkingJam";
 const char* const kMenuScene = "Menu";
 constexpr int kWinCoins = 1000;
 constexpr int kDoubleRewardCoins = 2000;
-
-void Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
 
 std::string Row(const std::string& label, int blanks, const std::string& amount) {
     return label + std::string(static_cast<std::size_t>(blanks), ' ') + amount;
@@ -107,23 +106,23 @@ void GameJamManager::CompleteMethod() {
     if (completed_) return;
     completed_ = true;
     Progress::AddToInt(Keys::coins, kWinCoins);
-    Show(CompletePanel_1, true);
+    SetShown(CompletePanel_1, true);
     Invoke("CompleteMethod_2", 4.0f);
     Log("completed_lvl_pj_" + std::to_string(eventLvl));
 }
 
 void GameJamManager::CompleteMethod_2() {
-    Show(CompletePanel_1, false);
-    Show(CompletePanel_2, true);
+    SetShown(CompletePanel_1, false);
+    SetShown(CompletePanel_2, true);
     // Ask for the format the next rewarded request will use, not always the first one.
-    Show(DoubleRewardBtn, adsManager && adsManager->IsShowBothRADsReady());
+    SetShown(DoubleRewardBtn, adsManager && adsManager->IsShowBothRADsReady());
     if (adsManager) adsManager->HidAd_BannerMediumView();
 }
 
 void GameJamManager::DoubleReward() {
     if (!adsManager) return;
     adsManager->Log_FB_Event("rv_2x_pj");
-    Show(DoubleRewardBtn, false);
+    SetShown(DoubleRewardBtn, false);
     adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &GameJamManager::AddCoinsForDoubleReward));
 }
 
@@ -142,10 +141,10 @@ void GameJamManager::EnableExtraBtn() {
         if (engine::IsAlive(noThanks->noThanksBtn))
             noThanks->noThanksBtn->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
     }
-    Show(DoubleRewardBtn, false);
-    Show(homeBtn, true);
-    Show(nextBtn, true);
-    Show(restartBtn, true);
+    SetShown(DoubleRewardBtn, false);
+    SetShown(homeBtn, true);
+    SetShown(nextBtn, true);
+    SetShown(restartBtn, true);
 }
 
 void GameJamManager::NoThanksMethod() {
@@ -163,20 +162,20 @@ void GameJamManager::Next() {
     // When the puzzle already went on to the next level in place, the store holds it: advancing once more
     // would skip a level.
     if (GameController::CurrentLevelId() == levelAtStart_) GameController::IncrementInLevel();
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     StartCoroutine(SceneLoad::BehindBar(kSceneName, LoadingBar));
 }
 
 void GameJamManager::Restart() {
     if (!BeginLeaving()) return;
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     StartCoroutine(SceneLoad::BehindBar(kSceneName, LoadingBar));
 }
 
 void GameJamManager::Home() {
     if (!BeginLeaving()) return;
     if (adsManager) adsManager->HideAd_BannerBottomCenter();
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     StartCoroutine(SceneLoad::BehindBar(kMenuScene, LoadingBar));
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay, 1);
 }
