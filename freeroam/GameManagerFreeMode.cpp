@@ -7,6 +7,7 @@
 #include "common/Progress.h"
 #include "common/SceneLoad.h"
 #include "common/SceneUi.h"
+#include "common/SoundSettings.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -99,23 +100,11 @@ void GameManagerFreeMode::Start() {
     } else {
         engine::Debug::LogError("GameManagerFreeMode: the scene has no cars");
     }
-    if (auto* music = GetComponent<engine::AudioSource>()) {
-        const int musicSetting = engine::PlayerPrefs::GetInt(Keys::music, 0);
-        if (musicSetting == 0)
-            music->Play();
-        else if (musicSetting == 1)
-            music->Stop();
-    }
+    SoundSettings::ApplyMusic(GetComponent<engine::AudioSource>());
     SendEvent("lvl_start_freemode");
-    StartCoroutine(ForceUpdateVolume(engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f)));
+    StartCoroutine(SoundSettings::ForceUpdateVolume(SoundSettings::SavedVolume()));
     if (AdPurchaseStatus::isAdsAvailable())
         InvokeRepeating("StartCountdownBeforeAd", kCountdownPeriod, kCountdownPeriod);
-}
-
-engine::Routine GameManagerFreeMode::ForceUpdateVolume(float volume) {
-    co_await engine::WaitForEndOfFrame{};
-    engine::AudioListener::volume = volume;
-    engine::Debug::Log("Forced volume update: " + engine::ToText(volume));
 }
 
 void GameManagerFreeMode::LoadInterstitial() {

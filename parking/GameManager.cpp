@@ -5,6 +5,7 @@
 #include "common/Keys.h"
 #include "common/Progress.h"
 #include "common/SceneUi.h"
+#include "common/SoundSettings.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -131,20 +132,8 @@ void GameManager::Start() {
     Logging::Log("Level_Start_" + engine::ToText(selected_level + 1));
     SendEvent("lvl_start" + eventLevelNumberString);
 
-    if (auto* music = GetComponent<engine::AudioSource>()) {
-        const int musicSetting = engine::PlayerPrefs::GetInt(Keys::music, 0);
-        if (musicSetting == 0)
-            music->Play();
-        else if (musicSetting == 1)
-            music->Stop();
-    }
-    StartCoroutine(ForceUpdateVolume(engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f)));
-}
-
-engine::Routine GameManager::ForceUpdateVolume(float volume) {
-    co_await engine::WaitForEndOfFrame{};
-    engine::AudioListener::volume = volume;
-    engine::Debug::Log("Forced volume update: " + engine::ToText(volume));
+    SoundSettings::ApplyMusic(GetComponent<engine::AudioSource>());
+    StartCoroutine(SoundSettings::ForceUpdateVolume(SoundSettings::SavedVolume()));
 }
 
 void GameManager::TurnOffDummyLoading() {

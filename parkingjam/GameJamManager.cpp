@@ -4,15 +4,13 @@
 #include "common/Progress.h"
 #include "common/SceneLoad.h"
 #include "common/SceneUi.h"
-#include "engine/Debug.h"
+#include "common/SoundSettings.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "parking/EnableNoThanksBtn.h"
@@ -71,24 +69,12 @@ void GameJamManager::Awake() {
         adsManager->LoadAd_BannerBottomCenter();
     }
     Invoke("SendEvent", 2.0f);
-    if (auto* music = GetComponent<engine::AudioSource>()) {
-        const int setting = engine::PlayerPrefs::GetInt(Keys::music, 0);
-        if (setting == 0)
-            music->Play();
-        else if (setting == 1)
-            music->Stop();
-    }
-    StartCoroutine(ForceUpdateVolume(engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f)));
+    SoundSettings::ApplyMusic(GetComponent<engine::AudioSource>());
+    StartCoroutine(SoundSettings::ForceUpdateVolume(SoundSettings::SavedVolume()));
 }
 
 void GameJamManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-}
-
-engine::Routine GameJamManager::ForceUpdateVolume(float volume) {
-    co_await engine::WaitForEndOfFrame{};
-    engine::AudioListener::volume = volume;
-    engine::Debug::Log("Forced volume update: " + engine::ToText(volume));
 }
 
 void GameJamManager::Log(const std::string& text) const {
