@@ -264,12 +264,7 @@ void GameManagerFreeMode::NoThanksMethod() {
 }
 
 void GameManagerFreeMode::EnableExtraBtns() {
-    if (auto* noThanks = engine::FindObjectOfType<parking::EnableNoThanksBtn>()) {
-        noThanks->SetEnabled(false);
-        // A show still pending would switch the button on again; at zero scale it stays out of sight.
-        if (engine::IsAlive(noThanks->noThanksBtn))
-            noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::zero());
-    }
+    if (auto* noThanks = engine::FindObjectOfType<parking::EnableNoThanksBtn>()) noThanks->Withdraw();
     SetShown(MultixPanel, false);
     SetShown(nextBtn, true);
     SetShown(homeBtn, true);
@@ -285,16 +280,9 @@ void GameManagerFreeMode::ResetRewardScreen() {
         SetShown(ClaimRewardBtns[i], true);
     SetShown(MultixPanel, true);
     if (engine::Animation* pulse = AnimationOf(MultixPanel)) pulse->SetEnabled(true);
-    // The decline button waits for its delay again: hidden at full scale, its component armed anew. The
-    // component is found among inactive objects too, since the screen is still closed here.
-    for (auto* noThanks : engine::FindObjectsOfType<parking::EnableNoThanksBtn>(true)) {
-        noThanks->CancelInvoke("EnableNow");
-        if (engine::IsAlive(noThanks->noThanksBtn)) {
-            noThanks->noThanksBtn->SetActive(false);
-            noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::one());
-        }
-        noThanks->SetEnabled(true);
-    }
+    // The decline button waits for its delay again; its component is found among inactive objects too, since
+    // the screen is still closed here.
+    for (auto* noThanks : engine::FindObjectsOfType<parking::EnableNoThanksBtn>(true)) noThanks->Rearm();
     SetShown(nextBtn, false);
     SetShown(homeBtn, false);
     SetShown(DoubleRewardPanel, false);

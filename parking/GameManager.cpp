@@ -253,12 +253,7 @@ void GameManager::NoThanksMethod() {
 }
 
 void GameManager::EnableExtraBtns() {
-    if (auto* noThanks = engine::FindObjectOfType<EnableNoThanksBtn>()) {
-        noThanks->SetEnabled(false);
-        // A show still pending would switch the button on again; at zero scale it stays out of sight.
-        if (engine::IsAlive(noThanks->noThanksBtn))
-            noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::zero());
-    }
+    if (auto* noThanks = engine::FindObjectOfType<EnableNoThanksBtn>()) noThanks->Withdraw();
     SetShown(MultixPanel, false);
     SetShown(nextBtn, true);
     Invoke("ActivateHomeBtn", 1.0f);

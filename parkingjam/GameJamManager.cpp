@@ -9,7 +9,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -122,11 +121,7 @@ void GameJamManager::AddCoinsForDoubleReward() {
 }
 
 void GameJamManager::EnableExtraBtn() {
-    if (auto* noThanks = engine::FindObjectOfType<parking::EnableNoThanksBtn>()) {
-        noThanks->SetEnabled(false);
-        if (engine::IsAlive(noThanks->noThanksBtn))
-            noThanks->noThanksBtn->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    if (auto* noThanks = engine::FindObjectOfType<parking::EnableNoThanksBtn>()) noThanks->Withdraw();
     SetShown(DoubleRewardBtn, false);
     SetShown(homeBtn, true);
     SetShown(nextBtn, true);
