@@ -230,13 +230,9 @@ void GameManagerFreeMode::MultixReward(int multiplier) {
 
 void GameManagerFreeMode::AddCoinsForMultiX() {
     if (const parking::LevelReward* reward = AcceptedMissionReward()) {
-        using parking::AllLevelRewards;
-        const int bronze = AllLevelRewards::CalculateRewardWithMultiplier(reward->bronzeCoins, multiply);
-        const int silver = AllLevelRewards::CalculateRewardWithMultiplier(reward->silverCoins, multiply);
-        const int gold = AllLevelRewards::CalculateRewardWithMultiplier(reward->goldCoins, multiply);
-        const int total = parking::LevelReward{0, bronze, silver, gold}.Total();
-        SetScoreTexts(bronze, silver, gold, total);
-        Progress::AddToInt(Keys::coins, total);
+        const parking::LevelReward paid = parking::AllLevelRewards::MultipliedReward(*reward, multiply);
+        SetScoreTexts(paid.bronzeCoins, paid.silverCoins, paid.goldCoins, paid.Total());
+        Progress::AddToInt(Keys::coins, paid.Total());
     }
     EnableExtraBtns();
 }

@@ -237,13 +237,10 @@ void GameManager::MultixReward(int multiplier) {
 
 void GameManager::AddCoinsForMultiX() {
     if (const LevelReward* reward = StoredLevelReward()) {
-        const int bronze = AllLevelRewards::CalculateRewardWithMultiplier(reward->bronzeCoins, multiply);
-        const int silver = AllLevelRewards::CalculateRewardWithMultiplier(reward->silverCoins, multiply);
-        const int gold = AllLevelRewards::CalculateRewardWithMultiplier(reward->goldCoins, multiply);
-        const int total = LevelReward{0, bronze, silver, gold}.Total();
-        SetScoreTexts(engine::ToText(bronze), engine::ToText(silver), engine::ToText(gold),
-                      engine::ToText(total));
-        Progress::AddToInt(Keys::coins, total);
+        const LevelReward paid = AllLevelRewards::MultipliedReward(*reward, multiply);
+        SetScoreTexts(engine::ToText(paid.bronzeCoins), engine::ToText(paid.silverCoins),
+                      engine::ToText(paid.goldCoins), engine::ToText(paid.Total()));
+        Progress::AddToInt(Keys::coins, paid.Total());
     }
     EnableExtraBtns();
 }
