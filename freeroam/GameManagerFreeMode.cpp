@@ -25,6 +25,7 @@
 #include "parking/EnableNoThanksBtn.h"
 #include "services/AdPurchaseStatus.h"
 #include "services/AdsManager.h"
+#include "services/AdsRemoval.h"
 
 namespace freeroam {
 
@@ -154,10 +155,7 @@ void GameManagerFreeMode::ShowIAD() {
 }
 
 void GameManagerFreeMode::Removeads() {
-    if (adsManager) {
-        adsManager->HidAd_BannerLeftView();
-        adsManager->HidAd_BannerRightView();
-    }
+    AdsRemoval::HideTopBanners(adsManager.get());
     AdPurchaseStatus::SetAdsStatus(1);
     // A countdown already on screen would otherwise stay there, frozen, until the next mission ends it.
     isCountingDown = false;

@@ -1,12 +1,12 @@
 #include "frontend/InAppScript.h"
 
 #include "common/Keys.h"
+#include "common/PurchaseGrants.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "frontend/MenuManager.h"
-#include "parking/GameManager.h"
-#include "services/AdPurchaseStatus.h"
 #include "services/AdsManager.h"
+#include "services/AdsRemoval.h"
 
 namespace frontend {
 
@@ -28,46 +28,29 @@ void InAppScript::Methods(engine::MethodTable<InAppScript>& m) {
 void InAppScript::RemoveAdsIAP_Success() {
     if (auto* menu = MenuManager::instance.get())
         menu->RemoveAdsIAP_Success();
-    else if (auto* level = parking::GameManager::Instance.get())
-        level->RemoveAdsIAP_Success();
-    else
+    else if (!PurchaseGrants::inLevel.removeAds())  // no live level granted it
         GrantRemoveAds();
 }
 
 void InAppScript::UnlockCarsIAP_Success() {
     if (auto* menu = MenuManager::instance.get())
         menu->UnlockCarsIAP_Success();
-    else if (auto* level = parking::GameManager::Instance.get())
-        level->UnlockCarsIAP_Success();
-    else
+    else if (!PurchaseGrants::inLevel.allCars())  // no live level granted it
         GrantAllCars();
 }
 
 void InAppScript::UnlockLevelsIAP_Success() {
     if (auto* menu = MenuManager::instance.get())
         menu->UnlockLevelsIAP_Success();
-    else if (auto* level = parking::GameManager::Instance.get())
-        level->UnlockLevelsIAP_Success();
-    else
+    else if (!PurchaseGrants::inLevel.allLevels())  // no live level granted it
         GrantAllLevels();
 }
 
 void InAppScript::BuyAllIAP_Success() {
     if (auto* menu = MenuManager::instance.get())
         menu->BuyAllIAP_Success();
-    else if (auto* level = parking::GameManager::Instance.get())
-        level->BuyAllIAP_Success();
-    else
+    else if (!PurchaseGrants::inLevel.everything())  // no live level granted it
         GrantEverything();
-}
-
-void InAppScript::WriteRemoveAds(AdsManager* adsManager) {
-    engine::PlayerPrefs::SetInt(Keys::IsAdsPurchased, 1);
-    AdPurchaseStatus::SetAdsStatus(1);
-    if (adsManager) {
-        adsManager->HidAd_BannerLeftView();
-        adsManager->HidAd_BannerRightView();
-    }
 }
 
 void InAppScript::WriteAllCars(int carCount) {
@@ -80,7 +63,7 @@ void InAppScript::WriteAllLevels(int levelButtons) {
 
 void InAppScript::GrantRemoveAds() {
     SendEvent("remove_ads_success");
-    WriteRemoveAds(engine::FindObjectOfType<AdsManager>());
+    AdsRemoval::Grant(engine::FindObjectOfType<AdsManager>());
 }
 
 void InAppScript::GrantAllCars() {

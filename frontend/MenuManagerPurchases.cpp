@@ -7,6 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "frontend/InAppScript.h"
 #include "services/AdsManager.h"
+#include "services/AdsRemoval.h"
 
 namespace frontend {
 
@@ -22,7 +23,7 @@ void AddCoins(int amount) {
 
 void MenuManager::RemoveAdsIAP_Success() {
     LogEvent("remove_ads_success");
-    InAppScript::WriteRemoveAds(adsManager.get());
+    AdsRemoval::Grant(adsManager.get());
 }
 
 void MenuManager::UnlockCarsIAP_Success() {

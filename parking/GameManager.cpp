@@ -4,6 +4,7 @@
 
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/PurchaseGrants.h"
 #include "common/SceneUi.h"
 #include "common/SoundSettings.h"
 #include "engine/Debug.h"
@@ -20,8 +21,8 @@
 #include "parking/CarCollisions.h"
 #include "parking/EnableNoThanksBtn.h"
 #include "sdk/rate/RateUsPopup.h"
-#include "services/AdPurchaseStatus.h"
 #include "services/AdsManager.h"
+#include "services/AdsRemoval.h"
 #include "services/Logging.h"
 
 namespace parking {
@@ -88,6 +89,11 @@ void GameManager::Awake() {
     engine::Time::timeScale = 1.0f;
     engine::AudioListener::volume = 1.0f;
     Instance = this;
+    // A purchase completed while no menu is loaded is granted here.
+    PurchaseGrants::inLevel = {OwnedAction::Of(this, &GameManager::RemoveAdsIAP_Success),
+                               OwnedAction::Of(this, &GameManager::UnlockCarsIAP_Success),
+                               OwnedAction::Of(this, &GameManager::UnlockLevelsIAP_Success),
+                               OwnedAction::Of(this, &GameManager::BuyAllIAP_Success)};
 }
 
 void GameManager::Start() {
@@ -339,12 +345,7 @@ void GameManager::GetExtraChanceReward() {
 
 void GameManager::RemoveAdsIAP_Success() {
     SendEvent("iap_remove_ads");
-    engine::PlayerPrefs::SetInt(Keys::IsAdsPurchased, 1);
-    AdPurchaseStatus::SetAdsStatus(1);
-    if (adsManager) {
-        adsManager->HidAd_BannerLeftView();
-        adsManager->HidAd_BannerRightView();
-    }
+    AdsRemoval::Grant(adsManager.get());
 }
 
 void GameManager::UnlockCarsIAP_Success() {
