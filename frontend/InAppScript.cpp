@@ -16,6 +16,14 @@ void SendEvent(const std::string& name) {
     if (auto* adsManager = engine::FindObjectOfType<AdsManager>()) adsManager->Log_FB_Event(name);
 }
 
+// The live menu's grant; else the live level's; else the router's own.
+void Route(void (MenuManager::*menuGrant)(), const OwnedAction& levelGrant, void (*ownGrant)()) {
+    if (auto* menu = MenuManager::instance.get())
+        (menu->*menuGrant)();
+    else if (!levelGrant())
+        ownGrant();
+}
+
 }  // namespace
 
 void InAppScript::Methods(engine::MethodTable<InAppScript>& m) {
@@ -26,31 +34,19 @@ void InAppScript::Methods(engine::MethodTable<InAppScript>& m) {
 }
 
 void InAppScript::RemoveAdsIAP_Success() {
-    if (auto* menu = MenuManager::instance.get())
-        menu->RemoveAdsIAP_Success();
-    else if (!PurchaseGrants::inLevel.removeAds())  // no live level granted it
-        GrantRemoveAds();
+    Route(&MenuManager::RemoveAdsIAP_Success, PurchaseGrants::inLevel.removeAds, GrantRemoveAds);
 }
 
 void InAppScript::UnlockCarsIAP_Success() {
-    if (auto* menu = MenuManager::instance.get())
-        menu->UnlockCarsIAP_Success();
-    else if (!PurchaseGrants::inLevel.allCars())  // no live level granted it
-        GrantAllCars();
+    Route(&MenuManager::UnlockCarsIAP_Success, PurchaseGrants::inLevel.allCars, GrantAllCars);
 }
 
 void InAppScript::UnlockLevelsIAP_Success() {
-    if (auto* menu = MenuManager::instance.get())
-        menu->UnlockLevelsIAP_Success();
-    else if (!PurchaseGrants::inLevel.allLevels())  // no live level granted it
-        GrantAllLevels();
+    Route(&MenuManager::UnlockLevelsIAP_Success, PurchaseGrants::inLevel.allLevels, GrantAllLevels);
 }
 
 void InAppScript::BuyAllIAP_Success() {
-    if (auto* menu = MenuManager::instance.get())
-        menu->BuyAllIAP_Success();
-    else if (!PurchaseGrants::inLevel.everything())  // no live level granted it
-        GrantEverything();
+    Route(&MenuManager::BuyAllIAP_Success, PurchaseGrants::inLevel.everything, GrantEverything);
 }
 
 void InAppScript::WriteAllCars(int carCount) {
