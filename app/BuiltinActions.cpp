@@ -10,6 +10,7 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptError.h"
 #include "app/TouchGate.h"
+#include "app/TranscriptIndex.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/Transcript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -319,45 +319,36 @@ void RegisterStateChecks() {
     });
 }
 
-// An event line matches by its whole detail or by its first word (events may carry parameters after a space).
-bool EventWritten(const std::string& name) {
-    return engine::Transcript::Contains("event", name) ||
-           engine::Transcript::Contains("event", name + " ", true);
-}
-
 void RegisterTranscriptChecks() {
     ScriptActions::Register("expect event", "NAME", [](const ScriptArgs& args) -> ScriptStep {
         const std::string name = args.Rest(0);
         return [name] {
-            if (EventWritten(name)) return true;
+            // A run that keeps no index has written nothing for the checks.
+            const TranscriptIndex* index = TranscriptIndex::Current();
+            if (index && index->EventWritten(name)) return true;
             // The last few events say more about what went wrong than "not found" does.
-            std::vector<std::string> recent;
-            for (const auto& line : engine::Transcript::Captured())
-                if (line.kind == "event") recent.push_back(line.detail);
-            if (recent.empty()) throw ScriptError::CheckFailed("found no event");
-            const std::size_t first = recent.size() > 5 ? recent.size() - 5 : 0;
+            if (!index || index->eventCount() == 0) throw ScriptError::CheckFailed("found no event");
             std::string list;
-            for (std::size_t i = first; i < recent.size(); ++i)
-                list += (list.empty() ? "" : ", ") + recent[i];
-            throw ScriptError::CheckFailed("found only " + std::string(first > 0 ? "..., " : "") + list);
+            for (const std::string& detail : index->lastEvents()) list += (list.empty() ? "" : ", ") + detail;
+            const bool more = index->eventCount() > index->lastEvents().size();
+            throw ScriptError::CheckFailed("found only " + std::string(more ? "..., " : "") + list);
         };
     });
     ScriptActions::Register("expect no-event", "NAME", [](const ScriptArgs& args) -> ScriptStep {
         const std::string name = args.Rest(0);
         return [name] {
-            for (const auto& line : engine::Transcript::Captured())
-                if (line.kind == "event" && (line.detail == name || line.detail.rfind(name + " ", 0) == 0))
-                    throw ScriptError::CheckFailed("found " + line.Text());
+            const TranscriptIndex* index = TranscriptIndex::Current();
+            if (!index) return true;
+            if (const auto line = index->FirstEvent(name))
+                throw ScriptError::CheckFailed("found " + line->Text());
             return true;
         };
     });
     ScriptActions::Register("expect log", "TEXT", [](const ScriptArgs& args) -> ScriptStep {
-        const std::string text = args.Rest(0);
-        return [text] {
-            for (const auto& line : engine::Transcript::Captured())
-                if ((line.kind == "log" || line.kind == "error") &&
-                    line.detail.find(text) != std::string::npos)
-                    return true;
+        // Looked for from the moment the script loads, in every log line its run writes.
+        std::shared_ptr<const TranscriptIndex::LogWatch> watch = TranscriptIndex::WatchLog(args.Rest(0));
+        return [watch] {
+            if (watch->seen()) return true;
             throw ScriptError::CheckFailed("found no log line containing it");
         };
     });

@@ -8,8 +8,8 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptArgs.h"
 #include "app/ScriptError.h"
+#include "app/TranscriptIndex.h"
 #include "engine/GameObject.h"
-#include "engine/Transcript.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -85,18 +85,21 @@ void RegisterCrossPromotionActions() {
         args.Count(1, 1);
         const std::string address = args.Text(0);
         return [address] {
-            if (engine::Transcript::Contains("url", address)) return true;
+            const TranscriptIndex* index = TranscriptIndex::Current();
+            if (index && index->UrlOpened(address)) return true;
             std::string opened;
-            for (const auto& line : engine::Transcript::Captured())
-                if (line.kind == "url") opened += (opened.empty() ? "" : ", ") + line.detail;
+            if (index)
+                for (const std::string& url : index->UrlsOpened())
+                    opened += (opened.empty() ? "" : ", ") + url;
             throw ScriptError::CheckFailed(opened.empty() ? "no url was opened" : "found only " + opened);
         };
     });
     ScriptActions::Register("expect no-url", "", [](const ScriptArgs& args) -> ScriptStep {
         args.Count(0, 0);
         return [] {
-            for (const auto& line : engine::Transcript::Captured())
-                if (line.kind == "url") throw ScriptError::CheckFailed("found " + line.Text());
+            const TranscriptIndex* index = TranscriptIndex::Current();
+            if (index && index->firstUrl())
+                throw ScriptError::CheckFailed("found " + index->firstUrl()->Text());
             return true;
         };
     });

@@ -22,7 +22,9 @@ void FeedFlag::Declare(CLI::App& group) {
         ->type_name("URL")
         ->transform(CLI::Validator(
             [](std::string& value) -> std::string {
-                if (!FeedAddress::IsWebAddress(value)) return "not an http:// or https:// address: " + value;
+                const std::string refusal = FeedAddress::Refusal(value);
+                if (!refusal.empty())
+                    return "not a usable http:// or https:// address (" + refusal + "): " + value;
                 if (value.back() != '/') value += '/';
                 return {};
             },

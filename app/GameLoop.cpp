@@ -26,6 +26,8 @@
 #include "engine/Time.h"
 #include "engine/time/Clock.h"
 #include "engine/web/WebRequest.h"
+#include "sdk/attribution/AttributionSimulator.h"
+#include "sdk/firebase/FirebaseAnalytics.h"
 
 namespace app {
 
@@ -37,7 +39,8 @@ extern "C" void RequestStop(int) {
     stopRequested = 1;
 }
 
-// Ctrl-C and a polite kill end the run between frames, so that the quit notices still go out.
+// Ctrl-C and a polite kill end the run between frames or between script lines, so that the quit notices
+// still go out.
 class StopSignals {
 public:
     StopSignals() {
@@ -117,6 +120,8 @@ ExitCode GameLoop::Play() {
             Report(e.what());  // already "FILE:LINE: ...", as a compiler would say it
             return e.code();
         }
+        // A signal is seen between lines too, not only between frames.
+        runner->StopWhen([] { return stopRequested != 0; });
     }
     std::string firstScene = options_.scene;
     if (firstScene.empty()) {
@@ -168,6 +173,9 @@ ExitCode GameLoop::Play() {
         throw ScriptError::BadInput(e.what());
     }
     StopSignals signals;
+    // What the services received is shown in the transcript; kept beside it, a long run would grow with it.
+    sdk::AttributionSimulator::keepReports = false;
+    sdk::FirebaseAnalytics::KeepSentEvents(false);
     // A headless run takes each web answer in the frame after its request, so that it repeats exactly.
     engine::WebRequest::deliverNextFrame = !options_.realtime;
     const double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
@@ -185,6 +193,7 @@ ExitCode GameLoop::Play() {
             if (settledAt >= 0.0 && engine::Time::realtimeSinceStartup >= settledAt + kFirstLoads) break;
             engine.Frame();
         }
+        content::PrepareDirectStart(firstScene);
     }
     engine::SceneManager::LoadSceneNow(firstScene);
 
@@ -202,6 +211,7 @@ ExitCode GameLoop::Play() {
                 Report(runner->error());
                 return runner->exitCode();
             }
+            if (stopRequested) break;
             // The frame after the last line still runs, so that its click or key press takes effect.
             lastFrame = runner->finished();
         }

@@ -35,7 +35,11 @@ void WriteLog(engine::LogType type, const std::string& message) {
 }  // namespace
 
 RunTranscript::RunTranscript(bool quiet, bool keepLines, std::FILE* out) {
-    if (keepLines) engine::Transcript::StartCapture();
+    if (keepLines) {
+        index_ = std::make_unique<TranscriptIndex>();
+        indexListener_ = engine::Transcript::AddListener(
+            [index = index_.get()](const engine::Transcript::Line& line) { index->Add(line); });
+    }
     if (!quiet)
         transcriptListener_ = engine::Transcript::AddListener([out](const engine::Transcript::Line& line) {
             const std::string text = OneLine(line.Text()) + "\n";
@@ -64,6 +68,7 @@ RunTranscript::~RunTranscript() {
     engine::PlayerPrefs::SetWriteObserver(nullptr);
     engine::Debug::RemoveListener(debugListener_);
     if (transcriptListener_ != 0) engine::Transcript::RemoveListener(transcriptListener_);
+    if (indexListener_ != 0) engine::Transcript::RemoveListener(indexListener_);
 }
 
 }  // namespace app

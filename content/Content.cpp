@@ -10,6 +10,7 @@
 #include "content/parking/GameplayFactoryScene.h"
 #include "content/parkingjam/ParkingJamScene.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 
 namespace content {
 
@@ -25,6 +26,10 @@ void RegisterScenes() {
                                      [](engine::Scene& scene) { BuildParkingJamScene(scene); });
     RegisterClassicGarageContent();
     RegisterClassicScenes();
+}
+
+void PrepareDirectStart(const std::string& scene) {
+    if (scene == kParkingJamSceneName) engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
 }
 
 }  // namespace content

@@ -7,6 +7,8 @@
 #include "common/Keys.h"
 #include "common/Progress.h"
 #include "common/SceneLoad.h"
+#include "common/SceneUi.h"
+#include "common/SoundSettings.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -24,8 +26,11 @@
 #include "parking/EnableNoThanksBtn.h"
 #include "services/AdPurchaseStatus.h"
 #include "services/AdsManager.h"
+#include "services/AdsRemoval.h"
 
 namespace freeroam {
+
+using SceneUi::SetShown;
 
 engine::Ref<GameManagerFreeMode> GameManagerFreeMode::instance;
 ENGINE_RESET_STATIC(GameManagerFreeMode::instance, nullptr);
@@ -35,10 +40,6 @@ namespace {
 const float kCountdownPeriod = 70.0f;
 const int kDoubleRewardCoins = 1000;
 const std::size_t kClaimButtons = 5;
-
-void Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
 
 engine::Animation* AnimationOf(engine::GameObject* object) {
     return engine::IsAlive(object) ? object->GetComponent<engine::Animation>() : nullptr;
@@ -82,13 +83,13 @@ void GameManagerFreeMode::Methods(engine::MethodTable<GameManagerFreeMode>& m) {
 
 void GameManagerFreeMode::Awake() {
     if (!instance) instance = this;
-    Show(Environment, true);
+    SetShown(Environment, true);
     adsManager = engine::FindObjectOfType<AdsManager>();
 }
 
 void GameManagerFreeMode::Start() {
     engine::Time::timeScale = 1.0f;
-    for (engine::GameObject* car : AllCars) Show(car, false);
+    for (engine::GameObject* car : AllCars) SetShown(car, false);
     if (adsManager) {
         LoadInterstitial();
         adsManager->HidAd_BannerMediumView();
@@ -96,27 +97,15 @@ void GameManagerFreeMode::Start() {
     if (!AllCars.empty()) {
         // The store may hold anything (absent reads 0): the nearest car is driven, as in the parking levels.
         const int stored = engine::PlayerPrefs::GetInt(Keys::selected_car, 0);
-        Show(AllCars[std::clamp(stored, 0, static_cast<int>(AllCars.size()) - 1)], true);
+        SetShown(AllCars[std::clamp(stored, 0, static_cast<int>(AllCars.size()) - 1)], true);
     } else {
         engine::Debug::LogError("GameManagerFreeMode: the scene has no cars");
     }
-    if (auto* music = GetComponent<engine::AudioSource>()) {
-        const int musicSetting = engine::PlayerPrefs::GetInt(Keys::music, 0);
-        if (musicSetting == 0)
-            music->Play();
-        else if (musicSetting == 1)
-            music->Stop();
-    }
+    SoundSettings::ApplyMusic(GetComponent<engine::AudioSource>());
     SendEvent("lvl_start_freemode");
-    StartCoroutine(ForceUpdateVolume(engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f)));
+    StartCoroutine(SoundSettings::ForceUpdateVolume(SoundSettings::SavedVolume()));
     if (AdPurchaseStatus::isAdsAvailable())
         InvokeRepeating("StartCountdownBeforeAd", kCountdownPeriod, kCountdownPeriod);
-}
-
-engine::Routine GameManagerFreeMode::ForceUpdateVolume(float volume) {
-    co_await engine::WaitForEndOfFrame{};
-    engine::AudioListener::volume = volume;
-    engine::Debug::Log("Forced volume update: " + engine::ToText(volume));
 }
 
 void GameManagerFreeMode::LoadInterstitial() {
@@ -135,7 +124,7 @@ void GameManagerFreeMode::StartCountdownBeforeAd() {
     // The tick comes after this frame's count: the panel's first frame would show the text a previous
     // countdown was left at.
     ShowCountdownText(countdownText, currentCountdownTime);
-    Show(countdownPanel, true);
+    SetShown(countdownPanel, true);
     isCountingDown = true;
 }
 
@@ -146,19 +135,19 @@ void GameManagerFreeMode::Update() {
     ShowCountdownText(countdownText, currentCountdownTime);
     if (currentCountdownTime <= 0.0f) {
         isCountingDown = false;
-        Show(countdownPanel, false);
+        SetShown(countdownPanel, false);
         ShowINAPP();
     }
 }
 
 void GameManagerFreeMode::ShowINAPP() {
-    Show(RemoveAdsINAPP, true);
+    SetShown(RemoveAdsINAPP, true);
 }
 
 void GameManagerFreeMode::StopCountdown() {
     isCountingDown = false;
-    Show(countdownPanel, false);
-    Show(RemoveAdsINAPP, false);
+    SetShown(countdownPanel, false);
+    SetShown(RemoveAdsINAPP, false);
 }
 
 void GameManagerFreeMode::ShowIAD() {
@@ -166,14 +155,11 @@ void GameManagerFreeMode::ShowIAD() {
 }
 
 void GameManagerFreeMode::Removeads() {
-    if (adsManager) {
-        adsManager->HidAd_BannerLeftView();
-        adsManager->HidAd_BannerRightView();
-    }
+    AdsRemoval::HideTopBanners(adsManager.get());
     AdPurchaseStatus::SetAdsStatus(1);
     // A countdown already on screen would otherwise stay there, frozen, until the next mission ends it.
     isCountingDown = false;
-    Show(countdownPanel, false);
+    SetShown(countdownPanel, false);
 }
 
 // ---- Pause and leaving --------------------------------------------------------------------------------
@@ -184,7 +170,7 @@ void GameManagerFreeMode::GamePause() {
     if (adsManager) adsManager->ShowInterstitialAd();
     SendEvent("pause_FreeMode");
     engine::AudioListener::volume = 0.0f;
-    Show(PausePanel, true);
+    SetShown(PausePanel, true);
     if (adsManager) adsManager->ShowAd_BannerMediumView();
     engine::Time::timeScale = 0.0f;
 }
@@ -192,18 +178,18 @@ void GameManagerFreeMode::GamePause() {
 void GameManagerFreeMode::GameResume() {
     engine::AudioListener::volume = 1.0f;
     if (adsManager) adsManager->HidAd_BannerMediumView();
-    Show(PausePanel, false);
+    SetShown(PausePanel, false);
     engine::Time::timeScale = 1.0f;
     isGamePaused = false;
 }
 
 void GameManagerFreeMode::Restart() {
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());
 }
 
 void GameManagerFreeMode::Home() {
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     StartCoroutine(SceneLoad::BehindBar(GameFacts::kMenuScene, LoadingBar));
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay_Free, 1);
 }
@@ -211,17 +197,17 @@ void GameManagerFreeMode::Home() {
 // ---- The phone and the givers -------------------------------------------------------------------------
 
 void GameManagerFreeMode::GiveMissionNumber(int number) {
-    Show(mobilePanel, true);
+    SetShown(mobilePanel, true);
     if (MobileMissionHandler* handler = MobileMissionHandler::instance.get())
         handler->MissionCallfromCollission(number);
 }
 
 void GameManagerFreeMode::DisableMission() {
-    Show(mobilePanel, false);
+    SetShown(mobilePanel, false);
 }
 
 void GameManagerFreeMode::MissionObject() {
-    Show(Mission, false);
+    SetShown(Mission, false);
 }
 
 void GameManagerFreeMode::Next() {
@@ -234,7 +220,7 @@ void GameManagerFreeMode::MultixReward(int multiplier) {
     if (!adsManager) return;
     SendEvent("rv_multix_FreeMode");
     for (std::size_t i = 0; i < kClaimButtons && i < ClaimRewardBtns.size(); ++i)
-        Show(ClaimRewardBtns[i], false);
+        SetShown(ClaimRewardBtns[i], false);
     if (engine::Animation* pulse = AnimationOf(MultixPanel)) pulse->SetEnabled(false);
     adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &GameManagerFreeMode::AddCoinsForMultiX));
     multiply = multiplier;
@@ -242,13 +228,9 @@ void GameManagerFreeMode::MultixReward(int multiplier) {
 
 void GameManagerFreeMode::AddCoinsForMultiX() {
     if (const parking::LevelReward* reward = AcceptedMissionReward()) {
-        using parking::AllLevelRewards;
-        const int bronze = AllLevelRewards::CalculateRewardWithMultiplier(reward->bronzeCoins, multiply);
-        const int silver = AllLevelRewards::CalculateRewardWithMultiplier(reward->silverCoins, multiply);
-        const int gold = AllLevelRewards::CalculateRewardWithMultiplier(reward->goldCoins, multiply);
-        const int total = parking::LevelReward{0, bronze, silver, gold}.Total();
-        SetScoreTexts(bronze, silver, gold, total);
-        Progress::AddToInt(Keys::coins, total);
+        const parking::LevelReward paid = parking::AllLevelRewards::MultipliedReward(*reward, multiply);
+        SetScoreTexts(paid.bronzeCoins, paid.silverCoins, paid.goldCoins, paid.Total());
+        Progress::AddToInt(Keys::coins, paid.Total());
     }
     EnableExtraBtns();
 }
@@ -267,7 +249,7 @@ void GameManagerFreeMode::AddCoinsForDoubleReward() {
         "Total Reward" + std::string(7, ' ') + "600", "Total Reward" + std::string(7, ' ') + "2000"};
     for (std::size_t i = 0; i < std::size(texts) && i < scoreTexts.size(); ++i)
         if (scoreTexts[i]) scoreTexts[i]->text = texts[i];
-    Show(DoubleRewardPanel, true);
+    SetShown(DoubleRewardPanel, true);
     Progress::AddToInt(Keys::coins, kDoubleRewardCoins);
 }
 
@@ -276,15 +258,10 @@ void GameManagerFreeMode::NoThanksMethod() {
 }
 
 void GameManagerFreeMode::EnableExtraBtns() {
-    if (auto* noThanks = engine::FindObjectOfType<parking::EnableNoThanksBtn>()) {
-        noThanks->SetEnabled(false);
-        // A show still pending would switch the button on again; at zero scale it stays out of sight.
-        if (engine::IsAlive(noThanks->noThanksBtn))
-            noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::zero());
-    }
-    Show(MultixPanel, false);
-    Show(nextBtn, true);
-    Show(homeBtn, true);
+    if (auto* noThanks = engine::FindObjectOfType<parking::EnableNoThanksBtn>()) noThanks->Withdraw();
+    SetShown(MultixPanel, false);
+    SetShown(nextBtn, true);
+    SetShown(homeBtn, true);
 }
 
 void GameManagerFreeMode::giveReward() {
@@ -294,22 +271,15 @@ void GameManagerFreeMode::giveReward() {
 
 void GameManagerFreeMode::ResetRewardScreen() {
     for (std::size_t i = 0; i < kClaimButtons && i < ClaimRewardBtns.size(); ++i)
-        Show(ClaimRewardBtns[i], true);
-    Show(MultixPanel, true);
+        SetShown(ClaimRewardBtns[i], true);
+    SetShown(MultixPanel, true);
     if (engine::Animation* pulse = AnimationOf(MultixPanel)) pulse->SetEnabled(true);
-    // The decline button waits for its delay again: hidden at full scale, its component armed anew. The
-    // component is found among inactive objects too, since the screen is still closed here.
-    for (auto* noThanks : engine::FindObjectsOfType<parking::EnableNoThanksBtn>(true)) {
-        noThanks->CancelInvoke("EnableNow");
-        if (engine::IsAlive(noThanks->noThanksBtn)) {
-            noThanks->noThanksBtn->SetActive(false);
-            noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::one());
-        }
-        noThanks->SetEnabled(true);
-    }
-    Show(nextBtn, false);
-    Show(homeBtn, false);
-    Show(DoubleRewardPanel, false);
+    // The decline button waits for its delay again; its component is found among inactive objects too, since
+    // the screen is still closed here.
+    for (auto* noThanks : engine::FindObjectsOfType<parking::EnableNoThanksBtn>(true)) noThanks->Rearm();
+    SetShown(nextBtn, false);
+    SetShown(homeBtn, false);
+    SetShown(DoubleRewardPanel, false);
 }
 
 // ---- Helpers ------------------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 #include "parking/AllLevelRewards.h"
 
 namespace engine {
@@ -116,7 +115,6 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine ForceUpdateVolume(float volume);
     /// The reward row of the accepted mission, or null.
     const parking::LevelReward* AcceptedMissionReward() const;
 };

@@ -1,5 +1,6 @@
 #include "freeroam/MobileMissionHandler.h"
 
+#include "common/SceneUi.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -14,6 +15,9 @@
 
 namespace freeroam {
 
+using SceneUi::SetShown;
+using SceneUi::SetText;
+
 engine::Ref<MobileMissionHandler> MobileMissionHandler::instance;
 ENGINE_RESET_STATIC(MobileMissionHandler::instance, nullptr);
 
@@ -23,14 +27,6 @@ const int kOfferSeconds = 7;
 const float kStageSeconds = 2.0f;
 
 enum MissionType { kCheckpoints = 0, kParking = 1, kDistance = 2, kMoreCheckpoints = 3 };
-
-void Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
-
-void Write(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 template <class T>
 bool Indexes(const std::vector<T>& list, int index) {
@@ -78,10 +74,10 @@ bool MobileMissionHandler::SetUpOffer(int number) {
     CancelInvoke("DecreaseTimer");
     Invoke("DecreaseTimer", 1.0f);
     missionAccepted = false;
-    Write(objectiveText, missionObjectives[number]);
-    Write(objectiveText2, missionObjectives[number]);
-    Write(headingText, headings[number]);
-    Write(headingText2, headings[number]);
+    SetText(objectiveText, missionObjectives[number]);
+    SetText(objectiveText2, missionObjectives[number]);
+    SetText(headingText, headings[number]);
+    SetText(headingText2, headings[number]);
     taskCompleted = 0;
     completed = false;
     totalTask = missionTaskCounts[number];
@@ -99,18 +95,18 @@ void MobileMissionHandler::AcceptMission() {
     switch (randNum) {
         case kCheckpoints:
         case kMoreCheckpoints:
-            Show(checkpointsObject, true);
+            SetShown(checkpointsObject, true);
             if (engine::IsAlive(checkpointsObject))
                 for (engine::Transform* child : checkpointsObject->transform()->children())
-                    Show(child->gameObject(), true);
+                    SetShown(child->gameObject(), true);
             SendEvent("FreeModeMission_CheckPoint_Start");
             break;
         case kParking:
-            Show(parkingObject, true);
+            SetShown(parkingObject, true);
             SendEvent("FreeModeMission_Parking_Start");
             break;
         case kDistance:
-            Show(distanceCalculatorPanel, true);
+            SetShown(distanceCalculatorPanel, true);
             FindCar();
             if (carObject)
                 if (auto* tracker = carObject->GetComponent<DistanceTracker>()) tracker->BeginMission();
@@ -123,18 +119,18 @@ void MobileMissionHandler::AcceptMission() {
     CancelInvoke("CallAgain");
     missionAccepted = true;
     gameObject()->SetActive(false);
-    Show(missionObjectiveScreen, true);
-    Show(acceptedText, true);
-    Show(declinedText, false);
+    SetShown(missionObjectiveScreen, true);
+    SetShown(acceptedText, true);
+    SetShown(declinedText, false);
     MissionAcceptedNumber = randNum;
 }
 
 void MobileMissionHandler::DeclineMission() {
     CancelInvoke("DecreaseTimer");
     Invoke("CallAgain", static_cast<float>(timeToEnableAgainAfterDecline));
-    Show(missionObjectiveScreen, false);
-    Show(declinedText, true);
-    Show(acceptedText, false);
+    SetShown(missionObjectiveScreen, false);
+    SetShown(declinedText, true);
+    SetShown(acceptedText, false);
     FindCar();
     ReleaseCar();
 }
@@ -142,7 +138,7 @@ void MobileMissionHandler::DeclineMission() {
 void MobileMissionHandler::CallAgain() {
     FindCar();
     const int number = engine::Random::Range(0, 3);  // 0, 1 or 2: never mission 3
-    Show(mainScreen, true);
+    SetShown(mainScreen, true);
     SetUpOffer(number);
 }
 
@@ -171,17 +167,17 @@ void MobileMissionHandler::DoCompletionFunctionality() {
         controller->isLevelCompleted = true;
         controller->StopCountdown();
     }
-    Show(completePanel1, true);
+    SetShown(completePanel1, true);
     Invoke("DoCompletionFunctionality2", kStageSeconds);
 }
 
 void MobileMissionHandler::DoCompletionFunctionality2() {
-    Show(completePanel1, false);
+    SetShown(completePanel1, false);
     if (admobAdsManager) admobAdsManager->ShowInt(nullptr, true);
     GameManagerFreeMode* controller = GameManagerFreeMode::instance.get();
     // Each mission of a visit finds the reward screen as the first one did.
     if (controller) controller->ResetRewardScreen();
-    Show(completePanel2, true);
+    SetShown(completePanel2, true);
     if (controller) controller->giveReward();
 }
 
@@ -189,12 +185,12 @@ void MobileMissionHandler::Next() {
     for (engine::GameObject* object :
          {completePanel1, completePanel2, missionObjectiveScreen, declinedText, acceptedText,
           distanceCalculatorPanel, checkpointsObject, parkingObject})
-        Show(object, false);
+        SetShown(object, false);
     missionAccepted = false;
     taskCompleted = 0;
     completed = false;
     GameManagerFreeMode* controller = GameManagerFreeMode::instance.get();
-    if (controller) Show(controller->Mission, true);
+    if (controller) SetShown(controller->Mission, true);
     FindCar();
     if (controller) controller->isLevelCompleted = false;
 }

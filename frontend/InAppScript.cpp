@@ -1,12 +1,12 @@
 #include "frontend/InAppScript.h"
 
 #include "common/Keys.h"
+#include "common/PurchaseGrants.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "frontend/MenuManager.h"
-#include "parking/GameManager.h"
-#include "services/AdPurchaseStatus.h"
 #include "services/AdsManager.h"
+#include "services/AdsRemoval.h"
 
 namespace frontend {
 
@@ -14,6 +14,14 @@ namespace {
 
 void SendEvent(const std::string& name) {
     if (auto* adsManager = engine::FindObjectOfType<AdsManager>()) adsManager->Log_FB_Event(name);
+}
+
+// The live menu's grant; else the live level's; else the router's own.
+void Route(void (MenuManager::*menuGrant)(), const OwnedAction& levelGrant, void (*ownGrant)()) {
+    if (auto* menu = MenuManager::instance.get())
+        (menu->*menuGrant)();
+    else if (!levelGrant())
+        ownGrant();
 }
 
 }  // namespace
@@ -26,48 +34,19 @@ void InAppScript::Methods(engine::MethodTable<InAppScript>& m) {
 }
 
 void InAppScript::RemoveAdsIAP_Success() {
-    if (auto* menu = MenuManager::instance.get())
-        menu->RemoveAdsIAP_Success();
-    else if (auto* level = parking::GameManager::Instance.get())
-        level->RemoveAdsIAP_Success();
-    else
-        GrantRemoveAds();
+    Route(&MenuManager::RemoveAdsIAP_Success, PurchaseGrants::inLevel.removeAds, GrantRemoveAds);
 }
 
 void InAppScript::UnlockCarsIAP_Success() {
-    if (auto* menu = MenuManager::instance.get())
-        menu->UnlockCarsIAP_Success();
-    else if (auto* level = parking::GameManager::Instance.get())
-        level->UnlockCarsIAP_Success();
-    else
-        GrantAllCars();
+    Route(&MenuManager::UnlockCarsIAP_Success, PurchaseGrants::inLevel.allCars, GrantAllCars);
 }
 
 void InAppScript::UnlockLevelsIAP_Success() {
-    if (auto* menu = MenuManager::instance.get())
-        menu->UnlockLevelsIAP_Success();
-    else if (auto* level = parking::GameManager::Instance.get())
-        level->UnlockLevelsIAP_Success();
-    else
-        GrantAllLevels();
+    Route(&MenuManager::UnlockLevelsIAP_Success, PurchaseGrants::inLevel.allLevels, GrantAllLevels);
 }
 
 void InAppScript::BuyAllIAP_Success() {
-    if (auto* menu = MenuManager::instance.get())
-        menu->BuyAllIAP_Success();
-    else if (auto* level = parking::GameManager::Instance.get())
-        level->BuyAllIAP_Success();
-    else
-        GrantEverything();
-}
-
-void InAppScript::WriteRemoveAds(AdsManager* adsManager) {
-    engine::PlayerPrefs::SetInt(Keys::IsAdsPurchased, 1);
-    AdPurchaseStatus::SetAdsStatus(1);
-    if (adsManager) {
-        adsManager->HidAd_BannerLeftView();
-        adsManager->HidAd_BannerRightView();
-    }
+    Route(&MenuManager::BuyAllIAP_Success, PurchaseGrants::inLevel.everything, GrantEverything);
 }
 
 void InAppScript::WriteAllCars(int carCount) {
@@ -80,7 +59,7 @@ void InAppScript::WriteAllLevels(int levelButtons) {
 
 void InAppScript::GrantRemoveAds() {
     SendEvent("remove_ads_success");
-    WriteRemoveAds(engine::FindObjectOfType<AdsManager>());
+    AdsRemoval::Grant(engine::FindObjectOfType<AdsManager>());
 }
 
 void InAppScript::GrantAllCars() {

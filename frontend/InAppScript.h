@@ -3,12 +3,11 @@
 #include "common/GameFacts.h"
 #include "engine/MonoBehaviour.h"
 
-class AdsManager;
-
 namespace frontend {
 
-/// Routes a completed purchase to whoever can grant it: the live menu, else the live parking level, else it
-/// writes the grant's keys itself, so that a purchase finished anywhere is never lost. Holds no state.
+/// Routes a completed purchase to whoever can grant it: the live menu, else the live parking level (through
+/// the grants it put in PurchaseGrants), else it writes the grant's keys itself, so that a purchase finished
+/// anywhere is never lost. Holds no state.
 class InAppScript : public engine::MonoBehaviour {
     ENGINE_METHODS(InAppScript)
 public:
@@ -27,9 +26,6 @@ public:
     void BuyAllIAP_Success();
 
     // The keys each grant writes, shared with the menu's grants.
-    /// Marks the remove-ads product bought, removes the ads and hides the two top banners when a manager is
-    /// given.
-    static void WriteRemoveAds(AdsManager* adsManager);
     /// Owns every garage car from the second up to `carCount`.
     static void WriteAllCars(int carCount);
     /// Opens every one of `levelButtons` levels (nothing for an empty list).

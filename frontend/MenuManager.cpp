@@ -8,6 +8,7 @@
 #include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "common/SceneLoad.h"
+#include "common/SceneUi.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -28,6 +29,8 @@
 
 namespace frontend {
 
+using SceneUi::SetShown;
+
 engine::Ref<MenuManager> MenuManager::instance;
 bool MenuManager::OnceInMainMenu = false;
 ENGINE_RESET_STATIC(MenuManager::instance, nullptr);
@@ -47,10 +50,6 @@ bool SceneExists(const std::string& name) {
 }
 
 }  // namespace
-
-void MenuManager::Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
 
 void MenuManager::Methods(engine::MethodTable<MenuManager>& m) {
     m.Add("SetModeName", &MenuManager::SetModeName);
@@ -105,7 +104,7 @@ void MenuManager::Methods(engine::MethodTable<MenuManager>& m) {
 // ---- Life cycle ---------------------------------------------------------------------------------------
 
 void MenuManager::Awake() {
-    Show(Menu, true);
+    SetShown(Menu, true);
     if (!instance) instance = this;
     adsManager = engine::FindObjectOfType<AdsManager>();
     engine::PlayerPrefs::SetInt(Keys::BoughtCar(1), 1);
@@ -150,7 +149,7 @@ void MenuManager::SetModeName(const std::string& modeName) {
 
 void MenuManager::Select_Level(int num) {
     if (adsManager) adsManager->ShowAd_BannerMediumView();
-    Show(loadingPanel, true);
+    SetShown(loadingPanel, true);
     temp = num;
     Invoke("LoadWithDelay", kLoadDelay);
     OnceInMainMenu = false;
@@ -159,7 +158,7 @@ void MenuManager::Select_Level(int num) {
 
 void MenuManager::PlayLevel() {
     if (adsManager) adsManager->ShowAd_BannerMediumView();
-    Show(loadingPanel, true);
+    SetShown(loadingPanel, true);
     // A corrupt store may hold the largest integer: one more must not wrap round to the first level.
     const int unlocked = engine::PlayerPrefs::GetInt(Keys::unlocked_levels, 0);
     temp = unlocked < INT_MAX ? unlocked + 1 : unlocked;
@@ -196,7 +195,7 @@ void MenuManager::LoadWithDelay() {
 
 void MenuManager::CancelLoad(const std::string& why) {
     engine::Debug::LogWarning(why);
-    Show(loadingPanel, false);
+    SetShown(loadingPanel, false);
     if (adsManager) adsManager->HidAd_BannerMediumView();
 }
 
@@ -205,7 +204,7 @@ void MenuManager::OpenFreeMode() {
         engine::Debug::LogWarning("The free-roam mode is not available");
         return;
     }
-    Show(loadingPanel, true);
+    SetShown(loadingPanel, true);
     engine::SceneManager::LoadScene(GameFacts::kFreeModeScene);
 }
 
@@ -220,10 +219,10 @@ void MenuManager::LevelUnlocking() {
     for (int i = 0; i <= u; ++i) {
         if (!engine::IsAlive(levelBtns[i])) continue;
         if (auto* button = levelBtns[i]->GetComponent<engine::Button>()) button->interactable = true;
-        Show(Child(levelBtns[i], 0), false);
-        Show(Child(levelBtns[i], 1), false);
+        SetShown(Child(levelBtns[i], 0), false);
+        SetShown(Child(levelBtns[i], 1), false);
     }
-    for (int i = 0; i < u; ++i) Show(Child(levelBtns[i], 1), true);
+    for (int i = 0; i < u; ++i) SetShown(Child(levelBtns[i], 1), true);
 }
 
 void MenuManager::startCutscene() {
@@ -234,10 +233,10 @@ void MenuManager::startCutscene() {
         return;
     }
     if (CarCam) CarCam->SetEnabled(false);
-    Show(Character, false);
-    Show(cutsceneCamera, true);
-    Show(CutsceneTimeLine, true);
-    Show(CutsceneSkip, true);
+    SetShown(Character, false);
+    SetShown(cutsceneCamera, true);
+    SetShown(CutsceneTimeLine, true);
+    SetShown(CutsceneSkip, true);
     OnceInMainMenu = true;
 }
 
@@ -253,10 +252,10 @@ void MenuManager::endCutscene() {
 void MenuManager::afterAdCutsecen() {
     engine::Debug::Log("Enter");
     if (CarCam) CarCam->SetEnabled(true);
-    Show(cutsceneCamera, false);
-    Show(CutsceneTimeLine, false);
-    Show(CutsceneSkip, false);
-    Show(Character, true);
+    SetShown(cutsceneCamera, false);
+    SetShown(CutsceneTimeLine, false);
+    SetShown(CutsceneSkip, false);
+    SetShown(Character, true);
     SelectCar();
 }
 

@@ -197,9 +197,6 @@ protected:
     void Update() override;
 
 private:
-    /// Shows or hides an object that may be gone.
-    static void Show(engine::GameObject* object, bool value);
-
     engine::Routine FirstFrameSettings();
     void SettingsCheck();
     void UpdateAudio(float value);

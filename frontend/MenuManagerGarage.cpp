@@ -7,6 +7,7 @@
 
 #include "common/GameFacts.h"
 #include "common/Keys.h"
+#include "common/SceneUi.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
@@ -16,6 +17,8 @@
 #include "services/AdsManager.h"
 
 namespace frontend {
+
+using SceneUi::SetShown;
 
 namespace {
 
@@ -59,13 +62,13 @@ void MenuManager::EnableCar(int number) {
     // does.
     number = std::clamp(number, 0, GameFacts::kGarageCars - 1);
     carNumber = number;
-    for (int i = 0; i < static_cast<int>(carObjects.size()); ++i) Show(carObjects[i], i == number);
+    for (int i = 0; i < static_cast<int>(carObjects.size()); ++i) SetShown(carObjects[i], i == number);
     const int n = number + 1;
     const bool owned = engine::PlayerPrefs::GetInt(Keys::BoughtCar(n), 0) == 1;
-    Show(lockedImage, !owned);
-    Show(selectBtn, owned);
-    Show(buyBtn, !owned);
-    Show(rewardedVideoBtn, !owned);
+    SetShown(lockedImage, !owned);
+    SetShown(selectBtn, owned);
+    SetShown(buyBtn, !owned);
+    SetShown(rewardedVideoBtn, !owned);
     // The first car is always owned and needs no target of its own.
     if (number >= 1 && number < GameFacts::kGarageCars) videoCount = VideosToUnlock(number);
     setText(Keys::RewardedVideoForCarCount(n));
@@ -121,7 +124,7 @@ void MenuManager::setText(const std::string& s) {
 void MenuManager::SelectCar() {
     engine::PlayerPrefs::SetInt(Keys::selected_car, carNumber);
     EnableCar(carNumber);
-    Show(MainMenu, true);
+    SetShown(MainMenu, true);
 }
 
 void MenuManager::ChangeCarbacktoSelectedCar() {

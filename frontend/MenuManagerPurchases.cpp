@@ -3,11 +3,15 @@
 
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/SceneUi.h"
 #include "engine/PlayerPrefs.h"
 #include "frontend/InAppScript.h"
 #include "services/AdsManager.h"
+#include "services/AdsRemoval.h"
 
 namespace frontend {
+
+using SceneUi::SetShown;
 
 namespace {
 
@@ -19,7 +23,7 @@ void AddCoins(int amount) {
 
 void MenuManager::RemoveAdsIAP_Success() {
     LogEvent("remove_ads_success");
-    InAppScript::WriteRemoveAds(adsManager.get());
+    AdsRemoval::Grant(adsManager.get());
 }
 
 void MenuManager::UnlockCarsIAP_Success() {
@@ -43,7 +47,7 @@ void MenuManager::BuyAllIAP_Success() {
 }
 
 void MenuManager::OpenunlockAllCars() {
-    if (engine::PlayerPrefs::GetInt(Keys::IsAllInAppPurchased, 0) != 1) Show(LevelUnlockEveryThing, true);
+    if (engine::PlayerPrefs::GetInt(Keys::IsAllInAppPurchased, 0) != 1) SetShown(LevelUnlockEveryThing, true);
 }
 
 void MenuManager::ShowRewarded() {

@@ -2,6 +2,7 @@
 #include "frontend/MenuManager.h"
 
 #include "common/Keys.h"
+#include "common/SceneUi.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -15,6 +16,8 @@
 
 namespace frontend {
 
+using SceneUi::SetShown;
+
 namespace {
 
 constexpr int kFirstRunDifficulty = 2;
@@ -27,7 +30,7 @@ engine::Routine MenuManager::FirstFrameSettings() {
     if (engine::PlayerPrefs::GetInt(Keys::FirstTime, 0) == 1) {
         UpdateDIFFICULTYSelection(engine::PlayerPrefs::GetInt(Keys::DIFFICULTYLevel, 0));
     } else {
-        Show(DifficulityPanel, true);
+        SetShown(DifficulityPanel, true);
         UpdateDIFFICULTYSelection(kFirstRunDifficulty);
         engine::PlayerPrefs::SetInt(Keys::FirstTime, 1);
     }
@@ -49,9 +52,9 @@ void MenuManager::UpdateDIFFICULTYSelection(int qualityLevel) {
                                        {mediumDIFFICULTYSelection, mediumDIFFICULTYSelection1},
                                        {highDIFFICULTYSelection, highDIFFICULTYSelection1}};
     for (auto& pair : marks)
-        for (engine::GameObject* mark : pair) Show(mark, false);
+        for (engine::GameObject* mark : pair) SetShown(mark, false);
     if (qualityLevel >= 0 && qualityLevel <= 2)
-        for (engine::GameObject* mark : marks[qualityLevel]) Show(mark, true);
+        for (engine::GameObject* mark : marks[qualityLevel]) SetShown(mark, true);
     engine::PlayerPrefs::SetInt(Keys::DIFFICULTYLevel, qualityLevel);
     LogEvent("Diff_" + engine::ToText(engine::PlayerPrefs::GetInt(Keys::DIFFICULTYLevel, 0)));
 }
@@ -66,21 +69,21 @@ void MenuManager::SetController(int Value) {
 }
 
 void MenuManager::updateController(int ControllerValue) {
-    Show(SteeringSelection, false);
-    Show(ArrowSelection, false);
-    Show(TiltSelection, false);
+    SetShown(SteeringSelection, false);
+    SetShown(ArrowSelection, false);
+    SetShown(TiltSelection, false);
     auto& vehicle = sdk::VehicleSettings::Instance();
     switch (ControllerValue) {
         case 0:
-            Show(SteeringSelection, true);
+            SetShown(SteeringSelection, true);
             vehicle.SetMobileController(sdk::MobileController::SteeringWheel);
             break;
         case 1:
-            Show(ArrowSelection, true);
+            SetShown(ArrowSelection, true);
             vehicle.SetMobileController(sdk::MobileController::TouchScreen);
             break;
         case 2:
-            Show(TiltSelection, true);
+            SetShown(TiltSelection, true);
             vehicle.SetMobileController(sdk::MobileController::Gyro);
             break;
         default:
@@ -106,8 +109,8 @@ void MenuManager::SetHighQuality() {
 
 void MenuManager::UpdateQualitySelection(int qualityLevel) {
     engine::GameObject* marks[] = {lowSelection, mediumSelection, highSelection};
-    for (engine::GameObject* mark : marks) Show(mark, false);
-    if (qualityLevel >= 0 && qualityLevel <= 2) Show(marks[qualityLevel], true);
+    for (engine::GameObject* mark : marks) SetShown(mark, false);
+    if (qualityLevel >= 0 && qualityLevel <= 2) SetShown(marks[qualityLevel], true);
     engine::PlayerPrefs::SetInt(Keys::qualityLevel, qualityLevel);
 }
 
@@ -118,30 +121,30 @@ void MenuManager::OnSliderValueChanged(float value) {
 
 void MenuManager::MusicOn() {
     engine::PlayerPrefs::SetInt(Keys::music, 0);
-    Show(musicTick, true);
-    Show(musicCross, false);
+    SetShown(musicTick, true);
+    SetShown(musicCross, false);
     if (engine::IsAlive(bgMusic))
         if (auto* source = bgMusic->GetComponent<engine::AudioSource>()) source->volume = 1.0f;
 }
 
 void MenuManager::MusicOff() {
     engine::PlayerPrefs::SetInt(Keys::music, 1);
-    Show(musicTick, false);
-    Show(musicCross, true);
+    SetShown(musicTick, false);
+    SetShown(musicCross, true);
     if (engine::IsAlive(bgMusic))
         if (auto* source = bgMusic->GetComponent<engine::AudioSource>()) source->volume = 0.0f;
 }
 
 void MenuManager::SFXOn() {
     engine::PlayerPrefs::SetInt(Keys::sfx, 0);
-    Show(sfxTick, true);
-    Show(sfxCross, false);
+    SetShown(sfxTick, true);
+    SetShown(sfxCross, false);
 }
 
 void MenuManager::SFXOff() {
     engine::PlayerPrefs::SetInt(Keys::sfx, 1);
-    Show(sfxTick, false);
-    Show(sfxCross, true);
+    SetShown(sfxTick, false);
+    SetShown(sfxCross, true);
 }
 
 }  // namespace frontend

@@ -7,6 +7,8 @@
 #include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/SceneUi.h"
+#include "common/StoredTime.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -26,12 +28,10 @@ namespace {
 constexpr int kLastDay = RewardTimer::kDays - 1;
 // Coins of each day index; the car days (1 and 6) pay none.
 constexpr int kDayCoins[RewardTimer::kDays] = {500, 0, 600, 800, 900, 1000, 0};
-// The stored form of a claim moment: the invariant round-trip text.
-constexpr const char* kStoredFormat = "o";
 
 void Show(const std::vector<engine::GameObject*>& objects, int index, bool value) {
     if (index < 0 || index >= static_cast<int>(objects.size())) return;
-    if (engine::IsAlive(objects[index])) objects[index]->SetActive(value);
+    SceneUi::SetShown(objects[index], value);
 }
 
 void AddCoins(int amount) {
@@ -62,7 +62,7 @@ void RewardTimer::Awake() {
 void RewardTimer::Start() {
     const std::string stored = engine::PlayerPrefs::GetString(Keys::LastClaimed, "");
     if (!stored.empty()) {
-        if (const auto moment = ReadClaimText(stored))
+        if (const auto moment = StoredTime::Read(stored))
             oldDate = *moment;
         else
             engine::Debug::LogWarning("Daily reward: unreadable claim time \"" + stored +
@@ -133,7 +133,7 @@ void RewardTimer::ClaimReward(int i) {
     Show(Claimed, i, true);
     engine::PlayerPrefs::SetInt(Keys::clicked, 0);
     LastClaimed = engine::DateTime::Now();
-    engine::PlayerPrefs::SetString(Keys::LastClaimed, StoredClaimText(LastClaimed));
+    engine::PlayerPrefs::SetString(Keys::LastClaimed, StoredTime::Text(LastClaimed));
     if (timeText) timeText->SetEnabled(true);
     timeRemaining = kSecondsPerReward;
     if (engine::PlayerPrefs::GetInt(Keys::lastClaimedDay, 0) >= kLastDay) {
@@ -175,17 +175,6 @@ std::string RewardTimer::CountdownText(double seconds) {
     };
     return engine::Format("{0:00}:{1:00}:{2:00}", part(seconds / 3600.0, 48.0), part(seconds / 60.0, 60.0),
                           part(seconds, 60.0));
-}
-
-std::string RewardTimer::StoredClaimText(const engine::DateTime& moment) {
-    return moment.ToString(kStoredFormat, engine::CultureInfo::InvariantCulture());
-}
-
-std::optional<engine::DateTime> RewardTimer::ReadClaimText(const std::string& text) {
-    if (auto moment =
-            engine::DateTime::ParseExact(text, kStoredFormat, engine::CultureInfo::InvariantCulture()))
-        return moment;
-    return engine::DateTime::Parse(text, engine::CultureInfo::CurrentCulture());
 }
 
 }  // namespace frontend

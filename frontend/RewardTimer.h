@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,12 +52,6 @@ public:
 
     /// The countdown text of `seconds`: hours (modulo 48), minutes and seconds, two digits each.
     static std::string CountdownText(double seconds);
-    /// The stored form of a claim moment: culture-independent, so a change of the device's culture cannot
-    /// make it unreadable.
-    static std::string StoredClaimText(const engine::DateTime& moment);
-    /// Reads a stored claim moment in the stored form or, for texts written before it, the culture's general
-    /// form; nothing for a text that is neither.
-    static std::optional<engine::DateTime> ReadClaimText(const std::string& text);
 
 protected:
     void Awake() override;

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "common/GameFacts.h"
-#include "common/Keys.h"
-#include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
+#include "common/SoundSettings.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "services/AdsManager.h"
 
@@ -23,7 +19,7 @@ void SplashManager::Methods(engine::MethodTable<SplashManager>& m) {
 void SplashManager::Start() {
     if (LoadingBar) LoadingBar->SetFillAmount(0.0f);
     Invoke("LoadMainMenu", LoadingDelay);
-    StartCoroutine(ForceUpdateVolume(engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f)));
+    StartCoroutine(SoundSettings::ForceUpdateVolume(SoundSettings::SavedVolume()));
 }
 
 void SplashManager::Update() {
@@ -39,12 +35,6 @@ void SplashManager::LoadMainMenu() {
 
 void SplashManager::ShowMBanner() {
     if (auto* adsManager = engine::FindObjectOfType<AdsManager>()) adsManager->ShowAd_BannerMediumView();
-}
-
-engine::Routine SplashManager::ForceUpdateVolume(float volume) {
-    co_await engine::WaitForEndOfFrame{};
-    engine::AudioListener::volume = volume;
-    engine::Debug::Log("Forced volume update: " + engine::ToText(volume));
 }
 
 }  // namespace frontend

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/MonoBehaviour.h"
-#include "engine/Routine.h"
 
 namespace engine {
 class Image;
@@ -28,7 +27,6 @@ protected:
 private:
     /// Reachable only by name from the scene: shows the medium rectangle when the manager is there.
     void ShowMBanner();
-    engine::Routine ForceUpdateVolume(float volume);
 };
 
 }  // namespace frontend

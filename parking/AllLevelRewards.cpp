@@ -26,6 +26,12 @@ int AllLevelRewards::CalculateRewardWithMultiplier(int baseCoins, int multiplier
     return engine::Mathf::ClampToInt(product);
 }
 
+LevelReward AllLevelRewards::MultipliedReward(const LevelReward& reward, int multiplier) {
+    return {reward.level, CalculateRewardWithMultiplier(reward.bronzeCoins, multiplier),
+            CalculateRewardWithMultiplier(reward.silverCoins, multiplier),
+            CalculateRewardWithMultiplier(reward.goldCoins, multiplier)};
+}
+
 void AllLevelRewards::GenerateLevelRewards() {
     levelRewards.clear();
     for (int i = 1; i <= 20; ++i) levelRewards.push_back(RewardByFormula(i));

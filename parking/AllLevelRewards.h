@@ -17,6 +17,8 @@ public:
     const LevelReward* GetRewardsForLevel(int level) const;
     /// baseCoins times multiplier (saturating).
     static int CalculateRewardWithMultiplier(int baseCoins, int multiplier);
+    /// The row with each of its three amounts times multiplier (saturating): what a multiplier offer pays.
+    static LevelReward MultipliedReward(const LevelReward& reward, int multiplier);
     /// Replaces the rows with the 20 that the table's formula makes (levels 1 to 20).
     void GenerateLevelRewards();
     /// The row the table's formula makes for a level: base (level / 10)² × 72500 / 20, split 50/30/20.

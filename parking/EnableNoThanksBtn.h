@@ -14,6 +14,12 @@ public:
 
     /// Reached by Invoke: switches the button on.
     void EnableNow();
+    /// Ends the wait for good, as the screen's offers end: the component stops, and the button stays out of
+    /// sight at zero scale even when a show still pending switches it on.
+    void Withdraw();
+    /// Waits anew, as when the screen first opened: the pending show is dropped, the button hidden at full
+    /// scale and the component switched on again (which starts the wait once its object is active).
+    void Rearm();
 
 protected:
     void OnEnable() override;

@@ -5,6 +5,9 @@
 #include "common/GameFacts.h"
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/PurchaseGrants.h"
+#include "common/SceneUi.h"
+#include "common/SoundSettings.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -19,11 +22,13 @@
 #include "parking/CarCollisions.h"
 #include "parking/EnableNoThanksBtn.h"
 #include "sdk/rate/RateUsPopup.h"
-#include "services/AdPurchaseStatus.h"
 #include "services/AdsManager.h"
+#include "services/AdsRemoval.h"
 #include "services/Logging.h"
 
 namespace parking {
+
+using SceneUi::SetShown;
 
 engine::Ref<GameManager> GameManager::Instance;
 ENGINE_RESET_STATIC(GameManager::Instance, nullptr);
@@ -34,10 +39,6 @@ const int kWinCoins = 1000;
 const int kLastUnlockableLevel = GameFacts::kParkingLevels - 1;  // winning it opens the last level
 const int kAllLevelsUnlocked = GameFacts::kParkingLevels;
 const int kExtraChanceHits = 5;
-
-void Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
 
 // Index into a scene array, pulled to the nearest entry: the store may hold anything (an absent key reads 0).
 int ClampIndex(int index, std::size_t count) {
@@ -86,10 +87,15 @@ void GameManager::Awake() {
     engine::Time::timeScale = 1.0f;
     engine::AudioListener::volume = 1.0f;
     Instance = this;
+    // A purchase completed while no menu is loaded is granted here.
+    PurchaseGrants::inLevel = {OwnedAction::Of(this, &GameManager::RemoveAdsIAP_Success),
+                               OwnedAction::Of(this, &GameManager::UnlockCarsIAP_Success),
+                               OwnedAction::Of(this, &GameManager::UnlockLevelsIAP_Success),
+                               OwnedAction::Of(this, &GameManager::BuyAllIAP_Success)};
 }
 
 void GameManager::Start() {
-    Show(DummyLoading, true);
+    SetShown(DummyLoading, true);
     Invoke("TurnOffDummyLoading", 1.0f);
 
     if (!carObjects.empty()) {
@@ -99,7 +105,7 @@ void GameManager::Start() {
     }
 
     selected_level = engine::PlayerPrefs::GetInt(Keys::selected_level, 0);
-    Show(newlyCreatedEnvironment, true);
+    SetShown(newlyCreatedEnvironment, true);
     const std::size_t levelCount = std::min(Levels.size(), CarPositions.size());
     if (levelCount == 0) {
         engine::Debug::LogError("GameManager: the scene has no levels to play");
@@ -109,7 +115,7 @@ void GameManager::Start() {
         // The label keeps its fixed "0" whatever the number of digits: level 7 reads 07, level 12 reads 012.
         if (LevelText) LevelText->text = "LEVEL 0" + engine::ToText(selected_level);
         selected_level -= 1;
-        Show(Levels[selected_level], true);
+        SetShown(Levels[selected_level], true);
         if (engine::Transform* marker = CarPositions[selected_level]; marker && targetCar) {
             marker->SetParent(nullptr);
             engine::Transform* car = targetCar->transform();
@@ -120,7 +126,7 @@ void GameManager::Start() {
             car->SetPosition({placed.x, 2.0f, placed.z});
         }
     }
-    Show(targetCar, true);
+    SetShown(targetCar, true);
 
     adsManager = engine::FindObjectOfType<AdsManager>();
     if (adsManager) adsManager->HidAd_BannerMediumView();
@@ -130,24 +136,12 @@ void GameManager::Start() {
     Logging::Log("Level_Start_" + engine::ToText(selected_level + 1));
     SendEvent("lvl_start" + eventLevelNumberString);
 
-    if (auto* music = GetComponent<engine::AudioSource>()) {
-        const int musicSetting = engine::PlayerPrefs::GetInt(Keys::music, 0);
-        if (musicSetting == 0)
-            music->Play();
-        else if (musicSetting == 1)
-            music->Stop();
-    }
-    StartCoroutine(ForceUpdateVolume(engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f)));
-}
-
-engine::Routine GameManager::ForceUpdateVolume(float volume) {
-    co_await engine::WaitForEndOfFrame{};
-    engine::AudioListener::volume = volume;
-    engine::Debug::Log("Forced volume update: " + engine::ToText(volume));
+    SoundSettings::ApplyMusic(GetComponent<engine::AudioSource>());
+    StartCoroutine(SoundSettings::ForceUpdateVolume(SoundSettings::SavedVolume()));
 }
 
 void GameManager::TurnOffDummyLoading() {
-    Show(DummyLoading, false);
+    SetShown(DummyLoading, false);
 }
 
 // ---- Navigation and pause -----------------------------------------------------------------------------
@@ -161,12 +155,12 @@ void GameManager::Next() {
 }
 
 void GameManager::Restart() {
-    Show(DummyLoading, true);
+    SetShown(DummyLoading, true);
     engine::SceneManager::LoadScene(GameFacts::kParkingScene);
 }
 
 void GameManager::Home() {
-    Show(DummyLoading, true);
+    SetShown(DummyLoading, true);
     engine::SceneManager::LoadScene(GameFacts::kMenuScene);
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay, 1);
 }
@@ -179,14 +173,14 @@ void GameManager::GamePause() {
 void GameManager::afterpause() {
     SendEvent("pause_ps");
     engine::AudioListener::volume = 0.0f;
-    Show(PausePanel, true);
+    SetShown(PausePanel, true);
     engine::Time::timeScale = 0.0f;
 }
 
 void GameManager::GameResume() {
     engine::AudioListener::volume = 1.0f;
     if (adsManager) adsManager->HidAd_BannerMediumView();
-    Show(PausePanel, false);
+    SetShown(PausePanel, false);
     engine::Time::timeScale = 1.0f;
 }
 
@@ -208,7 +202,7 @@ void GameManager::ShowRateUs() {
 void GameManager::CompleteMethod() {
     engine::AudioListener::volume = 0.2f;
     Progress::AddToInt(Keys::coins, kWinCoins);
-    Show(CompletePanel_1, true);
+    SetShown(CompletePanel_1, true);
     Invoke("CompleteMethod_2", 4.0f);
     if (selected_level == engine::PlayerPrefs::GetInt(Keys::unlocked_levels, 0) &&
         engine::PlayerPrefs::GetInt(Keys::selected_level, 0) <= kLastUnlockableLevel)
@@ -219,13 +213,13 @@ void GameManager::CompleteMethod() {
 
 void GameManager::CompleteMethod_2() {
     ShowInterstitial();
-    Show(CompletePanel_1, false);
-    Show(CompletePanel_2, true);
+    SetShown(CompletePanel_1, false);
+    SetShown(CompletePanel_2, true);
     if (const LevelReward* reward = StoredLevelReward())
         SetScoreTexts(engine::ToText(reward->bronzeCoins), engine::ToText(reward->silverCoins),
                       engine::ToText(reward->goldCoins), engine::ToText(reward->Total()));
     // Offered only when the video the next request will use can be shown.
-    if (adsManager && adsManager->IsShowBothRADsReady()) Show(MultixPanel, true);
+    if (adsManager && adsManager->IsShowBothRADsReady()) SetShown(MultixPanel, true);
 }
 
 void GameManager::ShowInterstitial() {
@@ -236,8 +230,8 @@ void GameManager::ShowInterstitial() {
 
 void GameManager::MultixReward(int multiplier) {
     SendEvent("rv_multix");
-    for (engine::GameObject* button : ClaimRewardBtns) Show(button, false);
-    Show(DoubleRewardBtn, false);
+    for (engine::GameObject* button : ClaimRewardBtns) SetShown(button, false);
+    SetShown(DoubleRewardBtn, false);
     if (engine::IsAlive(MultixPanel))
         if (auto* animator = MultixPanel->GetComponent<engine::Animator>()) animator->SetEnabled(false);
     multiply = multiplier;
@@ -247,13 +241,10 @@ void GameManager::MultixReward(int multiplier) {
 
 void GameManager::AddCoinsForMultiX() {
     if (const LevelReward* reward = StoredLevelReward()) {
-        const int bronze = AllLevelRewards::CalculateRewardWithMultiplier(reward->bronzeCoins, multiply);
-        const int silver = AllLevelRewards::CalculateRewardWithMultiplier(reward->silverCoins, multiply);
-        const int gold = AllLevelRewards::CalculateRewardWithMultiplier(reward->goldCoins, multiply);
-        const int total = LevelReward{0, bronze, silver, gold}.Total();
-        SetScoreTexts(engine::ToText(bronze), engine::ToText(silver), engine::ToText(gold),
-                      engine::ToText(total));
-        Progress::AddToInt(Keys::coins, total);
+        const LevelReward paid = AllLevelRewards::MultipliedReward(*reward, multiply);
+        SetScoreTexts(engine::ToText(paid.bronzeCoins), engine::ToText(paid.silverCoins),
+                      engine::ToText(paid.goldCoins), engine::ToText(paid.Total()));
+        Progress::AddToInt(Keys::coins, paid.Total());
     }
     EnableExtraBtns();
 }
@@ -263,24 +254,19 @@ void GameManager::NoThanksMethod() {
 }
 
 void GameManager::EnableExtraBtns() {
-    if (auto* noThanks = engine::FindObjectOfType<EnableNoThanksBtn>()) {
-        noThanks->SetEnabled(false);
-        // A show still pending would switch the button on again; at zero scale it stays out of sight.
-        if (engine::IsAlive(noThanks->noThanksBtn))
-            noThanks->noThanksBtn->transform()->SetLocalScale(engine::Vector3::zero());
-    }
-    Show(MultixPanel, false);
-    Show(nextBtn, true);
+    if (auto* noThanks = engine::FindObjectOfType<EnableNoThanksBtn>()) noThanks->Withdraw();
+    SetShown(MultixPanel, false);
+    SetShown(nextBtn, true);
     Invoke("ActivateHomeBtn", 1.0f);
 }
 
 void GameManager::ActivateHomeBtn() {
-    Show(homeBtn, true);
+    SetShown(homeBtn, true);
 }
 
 void GameManager::DoubleReward() {
     SendEvent("rv_2x_ps");
-    Show(DoubleRewardBtn, false);
+    SetShown(DoubleRewardBtn, false);
     if (!adsManager) return;
     adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &GameManager::AddCoinsForDoubleReward));
 }
@@ -288,7 +274,7 @@ void GameManager::DoubleReward() {
 void GameManager::AddCoinsForDoubleReward() {
     // The texts show a total of 2000 while the grant adds 1000 to the 1000 of the win.
     SetScoreTexts("900", "500", "600", "2000");
-    Show(DoubleRewardPanel, true);
+    SetShown(DoubleRewardPanel, true);
     Progress::AddToInt(Keys::coins, 1000);
 }
 
@@ -306,7 +292,7 @@ void GameManager::AddCoinsOnRewardedVideo() {
 
 void GameManager::FailMethod() {
     engine::AudioListener::volume = 0.0f;
-    Show(FailPanel_1, true);
+    SetShown(FailPanel_1, true);
     Invoke("FailRewardTimer", 1.0f);
     Logging::Log("Level_Fail_" + eventLevelNumberString);
     SendEvent("lvl_fail_ps" + eventLevelNumberString);
@@ -326,13 +312,13 @@ void GameManager::FailRewardTimer() {
 
 void GameManager::FailMethod_2() {
     ShowInterstitial();
-    Show(FailPanel_1, false);
-    Show(FailPanel_2, true);
+    SetShown(FailPanel_1, false);
+    SetShown(FailPanel_2, true);
 }
 
 void GameManager::GetExtraChance() {
     SendEvent("rv_for_chances");
-    Show(GetExtraChanceBtn, false);
+    SetShown(GetExtraChanceBtn, false);
     if (!adsManager) return;
     adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &GameManager::GetExtraChanceReward));
 }
@@ -347,9 +333,9 @@ void GameManager::GetExtraChanceReward() {
         if (judge->CollisionsCount) judge->CollisionsCount->text = "05";
         judge->ReopenPlay();
     }
-    Show(GetExtraChanceRewardPanel, true);
-    Show(FailPanel_1, false);
-    Show(FailPanel_2, false);
+    SetShown(GetExtraChanceRewardPanel, true);
+    SetShown(FailPanel_1, false);
+    SetShown(FailPanel_2, false);
     rewardGot = true;
 }
 
@@ -357,12 +343,7 @@ void GameManager::GetExtraChanceReward() {
 
 void GameManager::RemoveAdsIAP_Success() {
     SendEvent("iap_remove_ads");
-    engine::PlayerPrefs::SetInt(Keys::IsAdsPurchased, 1);
-    AdPurchaseStatus::SetAdsStatus(1);
-    if (adsManager) {
-        adsManager->HidAd_BannerLeftView();
-        adsManager->HidAd_BannerRightView();
-    }
+    AdsRemoval::Grant(adsManager.get());
 }
 
 void GameManager::UnlockCarsIAP_Success() {

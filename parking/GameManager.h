@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "parking/AllLevelRewards.h"
 
@@ -132,7 +131,6 @@ protected:
     void Start() override;
 
 private:
-    engine::Routine ForceUpdateVolume(float volume);
     /// The judge on the car in play (or any in the scene).
     CarCollisions* Judge() const;
     /// The reward row of the stored level, or null.

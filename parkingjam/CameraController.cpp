@@ -23,11 +23,9 @@ float CameraController::hfov = 0.0f;
 
 namespace {
 
-const bool kResetRegistered = engine::Statics::Register([] {
-    CameraController::instance = nullptr;
-    CameraController::MainCamera = nullptr;
-    CameraController::hfov = 0.0f;
-});
+ENGINE_RESET_STATIC(CameraController::instance, nullptr);
+ENGINE_RESET_STATIC(CameraController::MainCamera, nullptr);
+ENGINE_RESET_STATIC(CameraController::hfov, 0.0f);
 
 constexpr float kGameYaw = -15.0f;
 constexpr float kMoveDuration = 0.5f;

@@ -1,5 +1,7 @@
 #include "parkingjam/CarSkinProduct.h"
 
+#include "parkingjam/GameController.h"
+
 namespace parkingjam {
 
 const engine::Prefab* CarSkinProduct::GetMovableObject(int index) const {
@@ -8,7 +10,7 @@ const engine::Prefab* CarSkinProduct::GetMovableObject(int index) const {
 }
 
 void CarSkinProduct::Unlock() {
-    // The controller hears the store's product-selected event and swaps the models there, once.
+    GameController::SelectCarSkin(id);
 }
 
 }  // namespace parkingjam

@@ -15,7 +15,7 @@ public:
 
     /// The model at the index, or null outside the list.
     const engine::Prefab* GetMovableObject(int index) const;
-    /// Nothing of its own: the store's product-selected event makes it the puzzle's car skin.
+    /// Makes it the puzzle's car skin (at once; the store's product-selected event then finds it chosen).
     void Unlock() override;
 };
 

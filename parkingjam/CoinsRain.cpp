@@ -19,7 +19,7 @@ namespace {
 
 sdk::Pool* coinsPool = nullptr;
 
-const bool kResetRegistered = engine::Statics::Register([] { coinsPool = nullptr; });
+ENGINE_RESET_STATIC(coinsPool, nullptr);
 
 float Between(float low, float high) {
     return low + (high - low) * engine::Random::value();

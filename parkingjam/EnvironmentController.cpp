@@ -1,5 +1,6 @@
 #include "parkingjam/EnvironmentController.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/GameObject.h"
@@ -131,9 +132,31 @@ void EnvironmentController::Init(const EnvironmentController& other) {
     if (parkingPatternMaterial && other.parkingPatternMaterial) {
         parkingPatternMaterial->SetVector(TILING_ID, other.parkingPatternMaterial->GetVector(TILING_ID));
         SetBlend(other.BlendValue());
+        // A blend under way goes on from where it got to, over what was left of it.
+        if (other.blending_) {
+            const float from = other.BlendValue();
+            StartBlend(from, other.blendTarget_, blendDuration * std::fabs(other.blendTarget_ - from));
+        }
     }
-    if (winPanel_ && other.winPanel_) winPanel_->Init(*other.winPanel_);
+    winAmountOfCoins = other.winAmountOfCoins;
+    additionalCoinsAnimation = other.additionalCoinsAnimation;
+    collectedAmount = other.collectedAmount;
+    if (winPanel_ && other.winPanel_) {
+        winPanel_->Init(*other.winPanel_);
+        winPanel_->ContinueWin(*other.winPanel_);
+        // The coins still in the air gather at this panel now.
+        if (engine::IsAlive(coinsGatherTrigger) && engine::IsAlive(other.winPanel_->winCanvas) &&
+            other.winPanel_->winCanvas->activeSelf())
+            coinsGatherTrigger->transform()->SetPosition(winPanel_->CoinGatherPoint());
+    }
     if (startPanel_ && other.startPanel_) startPanel_->Init(*other.startPanel_);
+}
+
+void EnvironmentController::Retire() {
+    StopAllCoroutines();
+    blending_ = false;
+    if (winPanel_) winPanel_->Close();
+    gameObject()->SetActive(false);
 }
 
 void EnvironmentController::NewLevelTransition(const Level& level) {
@@ -142,11 +165,16 @@ void EnvironmentController::NewLevelTransition(const Level& level) {
 
 void EnvironmentController::FirstTap() {
     if (startPanel_) startPanel_->FadeOut(blendDuration);
-    StartCoroutine(Blend(1.0f, 0.0f));
+    StartBlend(1.0f, 0.0f, blendDuration);
 }
 
 void EnvironmentController::BlendToClear() {
-    StartCoroutine(Blend(0.0f, 1.0f));
+    StartBlend(0.0f, 1.0f, blendDuration);
+}
+
+void EnvironmentController::StartBlend(float from, float to, float duration) {
+    blendTarget_ = to;
+    StartCoroutine(Blend(from, to, duration));
 }
 
 float EnvironmentController::BlendValue() const {
@@ -157,12 +185,14 @@ void EnvironmentController::SetBlend(float value) {
     if (parkingPatternMaterial) parkingPatternMaterial->SetFloat(BLEND_ID, value);
 }
 
-engine::Routine EnvironmentController::Blend(float from, float to) {
-    for (float elapsed = 0.0f; elapsed < blendDuration; elapsed += engine::Time::deltaTime) {
-        SetBlend(from + (to - from) * (elapsed / blendDuration));
+engine::Routine EnvironmentController::Blend(float from, float to, float duration) {
+    blending_ = true;
+    for (float elapsed = 0.0f; elapsed < duration; elapsed += engine::Time::deltaTime) {
+        SetBlend(from + (to - from) * (elapsed / duration));
         co_await engine::NextFrame{};
     }
     SetBlend(to);
+    blending_ = false;
 }
 
 void EnvironmentController::ShowStartPanel() {

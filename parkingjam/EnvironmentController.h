@@ -58,8 +58,11 @@ public:
 
     /// Lays the pieces out around the level; with the logo the start panel is up and the pattern full.
     void Init(const Level& level, bool withLogo);
-    /// Takes the layout, roads and panels of the environment it replaces.
+    /// Takes the layout, roads and panels of the environment it replaces, and the win under way on it: its
+    /// coin counts, the coins still to arrive, the pending hand-over and the pattern's running blend.
     void Init(const EnvironmentController& other);
+    /// Steps aside for another lot: nothing of it runs on, and it is hidden until it is chosen again.
+    void Retire();
     /// Moves the pieces to the next level's layout.
     void NewLevelTransition(const Level& level);
     void FirstTap();
@@ -89,8 +92,12 @@ private:
         engine::Vector3 scale;
     };
     void Apply(const Level& level, float duration);
-    engine::Routine Blend(float from, float to);
+    engine::Routine Blend(float from, float to, float duration);
+    void StartBlend(float from, float to, float duration);
     void SetBlend(float value);
+
+    bool blending_ = false;  ///< a blend routine runs towards blendTarget_
+    float blendTarget_ = 0.0f;
 
     EnvironmentWinPanel* winPanel_ = nullptr;
     EnvironmentStartPanel* startPanel_ = nullptr;

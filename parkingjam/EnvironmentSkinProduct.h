@@ -19,6 +19,9 @@ public:
     EnvironmentSkinProduct() { type = sdk::ProductType::Environment; }
     engine::Prefab skinTemplate;
     std::vector<ObstacleModels> obstacleModels;
+
+    /// Makes it the puzzle's environment one frame later, once the tap that chose it is over.
+    void Unlock() override;
 };
 
 }  // namespace parkingjam

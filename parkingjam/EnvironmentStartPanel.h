@@ -34,13 +34,18 @@ public:
     /// Opens the panel; touch input comes on once the title has faded in.
     void ShowStartPanel();
     void Init(const Level& level);
+    /// Copies the other panel as it stands; an opening under way on it goes on here from where it got to,
+    /// so that touch still comes on when the lot changes while the title fades in.
     void Init(const EnvironmentStartPanel& other);
     void FadeOut(float duration);
     void Hide();
 
 private:
-    engine::Routine Open();
+    /// The opening, `elapsed` seconds of it being over already.
+    engine::Routine Open(float elapsed);
     bool StillUp() const;
+
+    float openedAt_ = -1.0f;  ///< game time the opening began at; negative while it has not
 };
 
 }  // namespace parkingjam

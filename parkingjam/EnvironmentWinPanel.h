@@ -43,7 +43,19 @@ public:
     void HideWinCanvas();
     void BounceCoin();
     void SetCoinsAmount(int amount);
+    /// Copies the other panel's active state, sizes, alpha, font sizes and button collider.
     void Init(const EnvironmentWinPanel& other);
+    /// Goes on with the win the other panel shows (a lot changed meanwhile): its coin count, its pending
+    /// hand-over at the moment it was due, and its buttons as far as they had come in.
+    void ContinueWin(const EnvironmentWinPanel& other);
+    /// Puts the panel away: no hand-over, no fades, nothing shown (its lot is being replaced).
+    void Close();
+
+private:
+    void ShowButtonsFrom(float elapsed);
+
+    float handOverDue_ = -1.0f;     ///< game time the hand-over is due at; negative when none is pending
+    float buttonsShownAt_ = -1.0f;  ///< game time the buttons began to come in; negative while hidden
 };
 
 }  // namespace parkingjam

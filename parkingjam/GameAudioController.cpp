@@ -13,7 +13,7 @@ engine::Ref<GameAudioController> GameAudioController::instance;
 
 namespace {
 
-const bool kResetRegistered = engine::Statics::Register([] { GameAudioController::instance = nullptr; });
+ENGINE_RESET_STATIC(GameAudioController::instance, nullptr);
 
 constexpr float kRepeatGap = 0.07f;
 

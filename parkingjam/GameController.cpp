@@ -19,6 +19,7 @@
 #include "parkingjam/UITouchHandler.h"
 #include "sdk/puzzlecore/PuzzleSettings.h"
 #include "sdk/puzzlecore/SkinStore.h"
+#include "sdk/tween/Tweens.h"
 #include "services/AdsManager.h"
 
 namespace parkingjam {
@@ -30,25 +31,25 @@ bool GameController::StartStage = false;
 bool GameController::WinStage = false;
 int GameController::TurnsAfterRewardVideo = 5;
 int GameController::eventLevel = 0;
+std::shared_ptr<CarSkinProduct> GameController::characterSkinProduct;
+std::shared_ptr<EnvironmentSkinProduct> GameController::environmentSkinProduct;
+ENGINE_RESET_STATIC(GameController::instance, nullptr);
+ENGINE_RESET_STATIC(GameController::StartStage, false);
+ENGINE_RESET_STATIC(GameController::WinStage, false);
+ENGINE_RESET_STATIC(GameController::TurnsAfterRewardVideo, 5);
+ENGINE_RESET_STATIC(GameController::eventLevel, 0);
+ENGINE_RESET_STATIC(GameController::characterSkinProduct, nullptr);
+ENGINE_RESET_STATIC(GameController::environmentSkinProduct, nullptr);
 
-namespace {
-
-std::shared_ptr<CarSkinProduct> characterSkinProduct;
-std::shared_ptr<EnvironmentSkinProduct> environmentSkinProduct;
-
-void ResetStatics() {
-    GameController::instance = nullptr;
-    GameController::StartStage = false;
-    GameController::WinStage = false;
-    GameController::TurnsAfterRewardVideo = 5;
-    GameController::eventLevel = 0;
+void GameController::ForgetScene() {
+    instance = nullptr;
+    StartStage = false;
+    WinStage = false;
+    TurnsAfterRewardVideo = 5;
+    eventLevel = 0;
     characterSkinProduct.reset();
     environmentSkinProduct.reset();
 }
-
-const bool kResetRegistered = engine::Statics::Register(ResetStatics);
-
-}  // namespace
 
 void GameController::Methods(engine::MethodTable<GameController>&) {}
 
@@ -143,7 +144,7 @@ void GameController::OnDisable() {
 
 void GameController::OnDestroy() {
     // The puzzle's statics belong to this scene: nothing of it may be read after it is gone.
-    if (instance == this) ResetStatics();
+    if (instance == this) ForgetScene();
 }
 
 void GameController::StartGame() {
@@ -275,7 +276,7 @@ void GameController::SetCarSkin(const std::shared_ptr<CarSkinProduct>& product) 
     characterSkinProduct = product;
     PuzzleSettings::SetInt("CarSkinID", product->id);
     const bool carsRemain = !LevelObjectsSpawner::IsMovablesEmpty();
-    LevelPoolHandler::DeleteMovablesPools();
+    LevelPoolHandler::StowMovablePools();
     LevelPoolHandler::InitMovablePools();
     if (!StartStage && carsRemain) LevelObjectsSpawner::SpawnCars(true);
 }
@@ -289,14 +290,28 @@ void GameController::SetEnvironmentSkin(const std::shared_ptr<EnvironmentSkinPro
 
 void GameController::OnProductSelected(sdk::StoreProduct* product) {
     if (!product) return;
-    const auto shared = sdk::SkinStore::GetProduct(product->id);
-    if (product->type == sdk::ProductType::Car) {
-        auto car = std::dynamic_pointer_cast<CarSkinProduct>(shared);
-        if (car && car != characterSkinProduct) SetCarSkin(car);
-    } else if (product->type == sdk::ProductType::Environment) {
-        auto environment = std::dynamic_pointer_cast<EnvironmentSkinProduct>(shared);
-        if (environment && environment != environmentSkinProduct) SetEnvironmentSkin(environment);
-    }
+    if (product->type == sdk::ProductType::Car)
+        SelectCarSkin(product->id);
+    else if (product->type == sdk::ProductType::Environment)
+        SelectEnvironmentSkinNextFrame(product->id);
+}
+
+void GameController::SelectCarSkin(int productId) {
+    if (!instance) return;
+    auto car = std::dynamic_pointer_cast<CarSkinProduct>(sdk::SkinStore::GetProduct(productId));
+    if (car && car != characterSkinProduct) SetCarSkin(car);
+}
+
+void GameController::SelectEnvironmentSkinNextFrame(int productId) {
+    // Asked again when it runs: the store may have chosen another lot meanwhile, or the scene gone.
+    sdk::Tweens::NextFrame([productId] {
+        if (!instance) return;
+        auto environment =
+            std::dynamic_pointer_cast<EnvironmentSkinProduct>(sdk::SkinStore::GetProduct(productId));
+        if (!environment || environment != sdk::SkinStore::GetSelectedProduct(sdk::ProductType::Environment))
+            return;
+        if (environment != environmentSkinProduct) SetEnvironmentSkin(environment);
+    });
 }
 
 }  // namespace parkingjam

@@ -32,6 +32,8 @@ public:
     static CarSkinProduct* CharacterSkinProduct();
     static EnvironmentSkinProduct* GetEnvironmentSkinProduct();
 
+    static std::shared_ptr<CarSkinProduct> characterSkinProduct;            ///< the selected car skin
+    static std::shared_ptr<EnvironmentSkinProduct> environmentSkinProduct;  ///< the selected lot
     static bool StartStage;            ///< the level is shown and waits for its first tap
     static bool WinStage;              ///< the level is won and its win panel is up
     static int TurnsAfterRewardVideo;  ///< next-level taps and x3 presses; 5 at start
@@ -72,6 +74,10 @@ public:
     static void SetCarSkin(const std::shared_ptr<CarSkinProduct>& product);
     static void SetEnvironmentSkin(const std::shared_ptr<EnvironmentSkinProduct>& product);
     static void OnProductSelected(sdk::StoreProduct* product);
+    /// Makes the store's car skin of that id the puzzle's, unless it already is (or no puzzle runs).
+    static void SelectCarSkin(int productId);
+    /// The same for an environment skin, one frame later: a lot takes effect the frame after its choice.
+    static void SelectEnvironmentSkinNextFrame(int productId);
 
 protected:
     void Awake() override;
@@ -81,6 +87,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Puts the puzzle's statics back as before the scene: nothing of it may be read once it is gone.
+    static void ForgetScene();
+
     int conditionId_ = 0;
     int productSubscription_ = 0;
 };

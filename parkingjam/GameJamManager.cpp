@@ -4,15 +4,13 @@
 #include "common/Keys.h"
 #include "common/Progress.h"
 #include "common/SceneLoad.h"
-#include "engine/Debug.h"
+#include "common/SceneUi.h"
+#include "common/SoundSettings.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "parking/EnableNoThanksBtn.h"
@@ -23,18 +21,16 @@
 
 namespace parkingjam {
 
+using SceneUi::SetShown;
+
 engine::Ref<GameJamManager> GameJamManager::Instance;
 
 namespace {
 
-const bool kResetRegistered = engine::Statics::Register([] { GameJamManager::Instance = nullptr; });
+ENGINE_RESET_STATIC(GameJamManager::Instance, nullptr);
 
 constexpr int kWinCoins = 1000;
 constexpr int kDoubleRewardCoins = 2000;
-
-void Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
 
 std::string Row(const std::string& label, int blanks, const std::string& amount) {
     return label + std::string(static_cast<std::size_t>(blanks), ' ') + amount;
@@ -71,24 +67,12 @@ void GameJamManager::Awake() {
         adsManager->LoadAd_BannerBottomCenter();
     }
     Invoke("SendEvent", 2.0f);
-    if (auto* music = GetComponent<engine::AudioSource>()) {
-        const int setting = engine::PlayerPrefs::GetInt(Keys::music, 0);
-        if (setting == 0)
-            music->Play();
-        else if (setting == 1)
-            music->Stop();
-    }
-    StartCoroutine(ForceUpdateVolume(engine::PlayerPrefs::GetFloat(Keys::audioVolume, 1.0f)));
+    SoundSettings::ApplyMusic(GetComponent<engine::AudioSource>());
+    StartCoroutine(SoundSettings::ForceUpdateVolume(SoundSettings::SavedVolume()));
 }
 
 void GameJamManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-}
-
-engine::Routine GameJamManager::ForceUpdateVolume(float volume) {
-    co_await engine::WaitForEndOfFrame{};
-    engine::AudioListener::volume = volume;
-    engine::Debug::Log("Forced volume update: " + engine::ToText(volume));
 }
 
 void GameJamManager::Log(const std::string& text) const {
@@ -106,23 +90,23 @@ void GameJamManager::CompleteMethod() {
     if (completed_) return;
     completed_ = true;
     Progress::AddToInt(Keys::coins, kWinCoins);
-    Show(CompletePanel_1, true);
+    SetShown(CompletePanel_1, true);
     Invoke("CompleteMethod_2", 4.0f);
     Log("completed_lvl_pj_" + std::to_string(eventLvl));
 }
 
 void GameJamManager::CompleteMethod_2() {
-    Show(CompletePanel_1, false);
-    Show(CompletePanel_2, true);
+    SetShown(CompletePanel_1, false);
+    SetShown(CompletePanel_2, true);
     // Ask for the format the next rewarded request will use, not always the first one.
-    Show(DoubleRewardBtn, adsManager && adsManager->IsShowBothRADsReady());
+    SetShown(DoubleRewardBtn, adsManager && adsManager->IsShowBothRADsReady());
     if (adsManager) adsManager->HidAd_BannerMediumView();
 }
 
 void GameJamManager::DoubleReward() {
     if (!adsManager) return;
     adsManager->Log_FB_Event("rv_2x_pj");
-    Show(DoubleRewardBtn, false);
+    SetShown(DoubleRewardBtn, false);
     adsManager->ShowBothRADs(AdsManager::RewardAfterAd::Of(this, &GameJamManager::AddCoinsForDoubleReward));
 }
 
@@ -136,15 +120,11 @@ void GameJamManager::AddCoinsForDoubleReward() {
 }
 
 void GameJamManager::EnableExtraBtn() {
-    if (auto* noThanks = engine::FindObjectOfType<parking::EnableNoThanksBtn>()) {
-        noThanks->SetEnabled(false);
-        if (engine::IsAlive(noThanks->noThanksBtn))
-            noThanks->noThanksBtn->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
-    Show(DoubleRewardBtn, false);
-    Show(homeBtn, true);
-    Show(nextBtn, true);
-    Show(restartBtn, true);
+    if (auto* noThanks = engine::FindObjectOfType<parking::EnableNoThanksBtn>()) noThanks->Withdraw();
+    SetShown(DoubleRewardBtn, false);
+    SetShown(homeBtn, true);
+    SetShown(nextBtn, true);
+    SetShown(restartBtn, true);
 }
 
 void GameJamManager::NoThanksMethod() {
@@ -162,20 +142,20 @@ void GameJamManager::Next() {
     // When the puzzle already went on to the next level in place, the store holds it: advancing once more
     // would skip a level.
     if (GameController::CurrentLevelId() == levelAtStart_) GameController::IncrementInLevel();
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     StartCoroutine(SceneLoad::BehindBar(GameFacts::kParkingJamScene, LoadingBar));
 }
 
 void GameJamManager::Restart() {
     if (!BeginLeaving()) return;
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     StartCoroutine(SceneLoad::BehindBar(GameFacts::kParkingJamScene, LoadingBar));
 }
 
 void GameJamManager::Home() {
     if (!BeginLeaving()) return;
     if (adsManager) adsManager->HideAd_BannerBottomCenter();
-    Show(LoadingPanel, true);
+    SetShown(LoadingPanel, true);
     StartCoroutine(SceneLoad::BehindBar(GameFacts::kMenuScene, LoadingBar));
     engine::PlayerPrefs::SetInt(Keys::FromGamePlay, 1);
 }

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 
 namespace engine {
 class Text;
@@ -63,7 +62,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine ForceUpdateVolume(float volume);
     void Log(const std::string& text) const;
     /// True for the first exit of the complete screen; later presses are ignored.
     bool BeginLeaving();

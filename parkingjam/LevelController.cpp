@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "engine/GameObject.h"
 #include "engine/Statics.h"
@@ -25,17 +26,22 @@ engine::Ref<LevelController> LevelController::instance;
 engine::Ref<EnvironmentController> LevelController::Environment;
 Level* LevelController::CurrentLevel = nullptr;
 bool LevelController::isReplaying = false;
+std::map<int, engine::Ref<EnvironmentController>> LevelController::environments;
+ENGINE_RESET_STATIC(LevelController::instance, nullptr);
+ENGINE_RESET_STATIC(LevelController::Environment, nullptr);
+ENGINE_RESET_STATIC(LevelController::CurrentLevel, nullptr);
+ENGINE_RESET_STATIC(LevelController::isReplaying, false);
+ENGINE_RESET_STATIC(LevelController::environments, {});
 
-namespace {
-
-void ResetStatics() {
-    LevelController::instance = nullptr;
-    LevelController::Environment = nullptr;
-    LevelController::CurrentLevel = nullptr;
-    LevelController::isReplaying = false;
+void LevelController::ForgetScene() {
+    instance = nullptr;
+    Environment = nullptr;
+    CurrentLevel = nullptr;
+    isReplaying = false;
+    environments.clear();
 }
 
-const bool kResetRegistered = engine::Statics::Register(ResetStatics);
+namespace {
 
 constexpr float kInputDelay = 1.0f;
 
@@ -54,15 +60,30 @@ void LevelController::Awake() {
 }
 
 void LevelController::OnDestroy() {
-    if (instance == this) ResetStatics();
+    if (instance == this) ForgetScene();
+}
+
+EnvironmentController* LevelController::EnvironmentOfSelectedSkin() {
+    const EnvironmentSkinProduct* skin = GameController::GetEnvironmentSkinProduct();
+    if (!skin || !skin->skinTemplate.valid()) return nullptr;
+    EnvironmentController* environment = environments[skin->id].get();
+    if (environment) {
+        environment->gameObject()->SetActive(true);
+    } else {
+        // Held under the controller, the one shown first among them, so that a name finds what is on screen
+        // before a lot put away.
+        engine::GameObject* made = skin->skinTemplate.Instantiate(instance ? instance->transform() : nullptr);
+        environment = made ? made->GetComponent<EnvironmentController>() : nullptr;
+        if (!environment) return nullptr;
+        environments[skin->id] = environment;
+    }
+    environment->transform()->SetAsFirstSibling();
+    return environment;
 }
 
 void LevelController::Init() {
-    const EnvironmentSkinProduct* skin = GameController::GetEnvironmentSkinProduct();
-    if (skin && skin->skinTemplate.valid()) {
-        engine::GameObject* made = skin->skinTemplate.Instantiate();
-        Environment = made ? made->GetComponent<EnvironmentController>() : nullptr;
-    }
+    environments.clear();
+    Environment = EnvironmentOfSelectedSkin();
     LevelPoolHandler::InitPools();
 }
 
@@ -129,17 +150,15 @@ engine::Routine LevelController::Replay() {
 }
 
 void LevelController::ResetEnvironment() {
-    const EnvironmentSkinProduct* skin = GameController::GetEnvironmentSkinProduct();
-    if (!skin || !skin->skinTemplate.valid()) return;
-    engine::GameObject* made = skin->skinTemplate.Instantiate();
-    EnvironmentController* fresh = made ? made->GetComponent<EnvironmentController>() : nullptr;
-    if (!fresh) return;
     EnvironmentController* old = Environment.get();
+    EnvironmentController* fresh = EnvironmentOfSelectedSkin();
+    if (!fresh || fresh == old) return;
     if ((GameController::WinStage || GameController::StartStage) && old)
         fresh->Init(*old);
     else if (CurrentLevel)
         fresh->Init(*CurrentLevel, false);
-    if (old) engine::Object::Destroy(old->gameObject());
+    // The old lot is put away, not destroyed: its win goes on here, and it is shown again when chosen again.
+    if (old) old->Retire();
     Environment = fresh;
     LevelPoolHandler::ResetObstaclesSkinPools();
 }

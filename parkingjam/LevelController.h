@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/MonoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -25,6 +27,9 @@ public:
     /// The level on screen.
     static Level* CurrentLevel;
     static bool isReplaying;
+    /// Every environment made in this scene, by the skin's product id: a lot chosen again is shown again
+    /// rather than made anew, since a destroyed one's memory lasts as long as the scene.
+    static std::map<int, engine::Ref<EnvironmentController>> environments;
 
     /// Makes the environment of the selected skin and the pools.
     static void Init();
@@ -54,6 +59,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The selected skin's environment: the one made earlier in this scene, shown again, or a new one.
+    static EnvironmentController* EnvironmentOfSelectedSkin();
+    /// Puts the statics back as they were before the scene: nothing of it may be read once it is gone.
+    static void ForgetScene();
+
     engine::Routine Replay();
     engine::Coroutine replayRoutine_;
 };

@@ -24,17 +24,16 @@ namespace {
 std::vector<engine::Ref<MovableController>> movables_;
 std::vector<engine::Ref<ObstacleController>> obstacles_;
 std::map<MovableObjectData, MovableState> savedMovables_;
+ENGINE_RESET_STATIC(LevelObjectsSpawner::instance, nullptr);
+ENGINE_RESET_STATIC(movables_, {});
+ENGINE_RESET_STATIC(obstacles_, {});
+ENGINE_RESET_STATIC(savedMovables_, {});
 
 void ClearAll() {
     movables_.clear();
     obstacles_.clear();
     savedMovables_.clear();
 }
-
-const bool kResetRegistered = engine::Statics::Register([] {
-    LevelObjectsSpawner::instance = nullptr;
-    ClearAll();
-});
 
 template <class T>
 std::vector<T*> Live(const std::vector<engine::Ref<T>>& list) {
@@ -168,7 +167,9 @@ engine::Routine BounceOutAll(std::vector<Piece*> pieces) {
     const float step = LevelObjectsSpawner::BounceStep(n);
     for (int i = 0; i < n; ++i) {
         Piece* piece = pieces[static_cast<std::size_t>(i)];
-        if (engine::IsAlive(piece)) {
+        // A piece hidden meanwhile (a car gone, a skin's pieces put away) is back with its pool, perhaps
+        // already in play again: it is not this bounce's to hide.
+        if (engine::IsAlive(piece) && piece->gameObject()->activeSelf()) {
             engine::Ref<Piece> ref(piece);
             BounceScale(piece->transform(), 0.5f, 0.35f, 0.0f, 0.15f, sdk::Ease::Linear, [ref] {
                 if (!ref) return;

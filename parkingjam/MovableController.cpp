@@ -1,6 +1,7 @@
 #include "parkingjam/MovableController.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -42,9 +43,20 @@ constexpr float kBumpDistance = 0.3f;
 constexpr float kTurnRadius = 2.5f;
 constexpr float kReverseDeceleration = 400.0f;
 constexpr float kReverseEdgeExtra = 1.5f;
+constexpr float kLurchDistance = 0.3f;
+constexpr float kLurchDuration = 0.15f;
 
 Vector3 Right(float theta) {
     return {std::cos(theta), 0.0f, -std::sin(theta)};
+}
+
+// The one way a car's motions and fades run: `at` gets the time elapsed once a frame, from 0 (at once) until
+// `duration` has passed; the caller then sets the exact end itself. Awaited, it keeps its caller's frames.
+engine::Routine Sweep(float duration, std::function<void(float elapsed)> at) {
+    for (float elapsed = 0.0f; elapsed < duration; elapsed += engine::Time::deltaTime) {
+        at(elapsed);
+        co_await engine::NextFrame{};
+    }
 }
 
 }  // namespace
@@ -223,14 +235,12 @@ void MovableController::OnCollisionEnter(const engine::Collision& collision) {
 
 engine::Routine MovableController::Bump(Vector3 snapped) {
     const Vector3 out = snapped + movementDirection * kBumpDistance;
-    for (float elapsed = 0.0f; elapsed < kBumpDuration; elapsed += engine::Time::deltaTime) {
+    co_await Sweep(kBumpDuration, [&](float elapsed) {
         transform()->SetPosition(Vector3::LerpUnclamped(snapped, out, elapsed / kBumpDuration));
-        co_await engine::NextFrame{};
-    }
-    for (float elapsed = 0.0f; elapsed < kBumpDuration; elapsed += engine::Time::deltaTime) {
+    });
+    co_await Sweep(kBumpDuration, [&](float elapsed) {
         transform()->SetPosition(Vector3::LerpUnclamped(out, snapped, elapsed / kBumpDuration));
-        co_await engine::NextFrame{};
-    }
+    });
     transform()->SetPosition(snapped);
     isCollisionMovement = false;
 }
@@ -301,22 +311,37 @@ engine::Routine MovableController::Exit() {
 engine::Routine MovableController::Yield() {
     while (LevelController::IsOtherFinishingMovableClose(this)) {
         isWaiting_ = true;
-        if (engine::IsAlive(collidablePart)) {
-            const Vector3 rest = collidablePart->localPosition();
-            const float sign = isMovingBackwards ? -1.0f : 1.0f;
-            // The part's parent is the car, whose forward is local +z.
-            const Vector3 lurch = rest + Vector3(0.0f, 0.0f, 0.3f * sign);
-            auto sequence = sdk::Tweens::NewSequence();
-            sequence->Append(
-                sdk::Tweens::LocalMove(collidablePart, lurch, 0.15f)->SetEase(sdk::Ease::OutQuad));
-            sequence->Append(
-                sdk::Tweens::LocalMove(collidablePart, rest, 0.15f)->SetEase(sdk::Ease::InOutSine));
-            sequence->SetTarget(collidablePart);
-        }
+        // The lurch runs beside the wait, which alone decides when the road is looked at again.
+        if (engine::IsAlive(collidablePart) && !lurching_)
+            StartCoroutine(Lurch(collidablePart->localPosition(), isMovingBackwards ? -1.0f : 1.0f));
         GameAudioController::PlayHornShortAudio();
         co_await engine::WaitForSeconds(0.5f);
     }
     isWaiting_ = false;
+}
+
+engine::Routine MovableController::Lurch(Vector3 rest, float forward) {
+    lurching_ = true;
+    lurchRest_ = rest;
+    // The part's parent is the car, whose forward is local +z.
+    const Vector3 out = rest + Vector3(0.0f, 0.0f, kLurchDistance * forward);
+    engine::Transform* part = collidablePart;
+    co_await Sweep(kLurchDuration, [&](float elapsed) {
+        part->SetLocalPosition(
+            Vector3::LerpUnclamped(rest, out, sdk::EaseValue(sdk::Ease::OutQuad, elapsed / kLurchDuration)));
+    });
+    co_await Sweep(kLurchDuration, [&](float elapsed) {
+        part->SetLocalPosition(Vector3::LerpUnclamped(
+            out, rest, sdk::EaseValue(sdk::Ease::InOutSine, elapsed / kLurchDuration)));
+    });
+    part->SetLocalPosition(rest);
+    lurching_ = false;
+}
+
+void MovableController::OnDisable() {
+    // A lurch cut short by the car's hiding leaves the body where it rests.
+    if (lurching_ && engine::IsAlive(collidablePart)) collidablePart->SetLocalPosition(lurchRest_);
+    lurching_ = false;
 }
 
 engine::Routine MovableController::DriveTo(Vector3 target, bool final) {
@@ -337,12 +362,11 @@ engine::Routine MovableController::ForwardTurn() {
     const float duration = (engine::Mathf::PI / 2.0f * kTurnRadius) / std::max(speed, 0.01f);
     const float angularSpeed = (engine::Mathf::PI / 2.0f) / duration;
     const Vector3 centre = Position() + Right(theta0) * kTurnRadius;
-    for (float elapsed = 0.0f; elapsed < duration; elapsed += engine::Time::deltaTime) {
+    co_await Sweep(duration, [&](float elapsed) {
         const float theta = theta0 + elapsed * angularSpeed;
         transform()->SetPosition(centre - Right(theta) * kTurnRadius);
         transform()->SetEulerAngles({0.0f, theta * engine::Mathf::Rad2Deg, 0.0f});
-        co_await engine::NextFrame{};
-    }
+    });
     const float end = theta0 + engine::Mathf::PI / 2.0f;
     transform()->SetPosition(centre - Right(end) * kTurnRadius);
     transform()->SetEulerAngles({0.0f, end * engine::Mathf::Rad2Deg, 0.0f});
@@ -356,22 +380,20 @@ engine::Routine MovableController::ReverseTurn() {
     const float r = 4.0f * s / engine::Mathf::PI;
     const float theta0 = Euler().y * engine::Mathf::Deg2Rad;
     Vector3 centre = Position() + Right(theta0) * r;
-    for (float t = 0.0f; t < T; t += engine::Time::deltaTime) {
+    co_await Sweep(T, [&](float t) {
         const float theta = theta0 - (v * t - 0.5f * a * t * t) / r;
         transform()->SetPosition(centre - Right(theta) * r);
         transform()->SetEulerAngles({0.0f, theta * engine::Mathf::Rad2Deg, 0.0f});
-        co_await engine::NextFrame{};
-    }
+    });
     const float theta1 = theta0 - s / r;
     transform()->SetPosition(centre - Right(theta1) * r);
     transform()->SetEulerAngles({0.0f, theta1 * engine::Mathf::Rad2Deg, 0.0f});
     centre = Position() - Right(theta1) * r;
-    for (float t = 0.0f; t < T; t += engine::Time::deltaTime) {
+    co_await Sweep(T, [&](float t) {
         const float theta = theta1 - 0.5f * a * t * t / r;
         transform()->SetPosition(centre + Right(theta) * r);
         transform()->SetEulerAngles({0.0f, theta * engine::Mathf::Rad2Deg, 0.0f});
-        co_await engine::NextFrame{};
-    }
+    });
     const float end = theta1 - s / r;
     transform()->SetPosition(centre + Right(end) * r);
     transform()->SetEulerAngles({0.0f, end * engine::Mathf::Rad2Deg, 0.0f});
@@ -385,11 +407,10 @@ void MovableController::SetInteractable(bool value) {
 }
 
 engine::Routine MovableController::Fade(bool toGrey) {
-    for (float elapsed = 0.0f; elapsed < 1.0f; elapsed += engine::Time::deltaTime) {
+    co_await Sweep(1.0f, [&](float elapsed) {
         propertyBlock_.SetFloat(GRAYSCALE_INTENSITY_ID, toGrey ? elapsed : 1.0f - elapsed);
         WriteBlock();
-        co_await engine::NextFrame{};
-    }
+    });
     propertyBlock_.SetFloat(GRAYSCALE_INTENSITY_ID, toGrey ? 1.0f : 0.0f);
     WriteBlock();
 }
@@ -400,14 +421,11 @@ engine::Routine MovableController::Shine() {
         propertyBlock_.SetColor(ALBEDO_ID, engine::Color(v, v, v, v));
         WriteBlock();
     };
-    for (float elapsed = 0.0f; elapsed < kHalf; elapsed += engine::Time::deltaTime) {
-        write(0.4f * sdk::EaseValue(sdk::Ease::OutSine, elapsed / kHalf));
-        co_await engine::NextFrame{};
-    }
-    for (float elapsed = 0.0f; elapsed < kHalf; elapsed += engine::Time::deltaTime) {
+    co_await Sweep(kHalf,
+                   [&](float elapsed) { write(0.4f * sdk::EaseValue(sdk::Ease::OutSine, elapsed / kHalf)); });
+    co_await Sweep(kHalf, [&](float elapsed) {
         write(0.4f * (1.0f - sdk::EaseValue(sdk::Ease::InSine, elapsed / kHalf)));
-        co_await engine::NextFrame{};
-    }
+    });
     write(0.0f);
 }
 

@@ -82,6 +82,7 @@ protected:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDisable() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider* other) override;
 
@@ -90,6 +91,7 @@ private:
     engine::Routine Tilt(float xRotation, float zRotation, float yaw);
     engine::Routine Exit();
     engine::Routine Yield();
+    engine::Routine Lurch(engine::Vector3 rest, float forward);
     engine::Routine DriveTo(engine::Vector3 target, bool final);
     engine::Routine ForwardTurn();
     engine::Routine ReverseTurn();
@@ -103,6 +105,8 @@ private:
     bool isWaiting_ = false;
     bool isInteractable_ = true;
     bool isFinishing_ = false;
+    bool lurching_ = false;      ///< the yield's lurch has moved collidablePart off lurchRest_
+    engine::Vector3 lurchRest_;  ///< where collidablePart rests
     engine::Ref<engine::Transform> road_;
     MovableObjectData data_;
     engine::MaterialPropertyBlock propertyBlock_;

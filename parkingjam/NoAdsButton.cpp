@@ -7,9 +7,7 @@ namespace parkingjam {
 
 std::vector<engine::Ref<NoAdsButton>> NoAdsButton::buttons;
 
-namespace {
-const bool kResetRegistered = engine::Statics::Register([] { NoAdsButton::buttons.clear(); });
-}  // namespace
+ENGINE_RESET_STATIC(NoAdsButton::buttons, {});
 
 void NoAdsButton::Awake() {
     buttons.emplace_back(this);

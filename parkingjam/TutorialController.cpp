@@ -22,26 +22,30 @@ int TutorialController::CurrentStepId = -1;
 
 namespace {
 
-void ResetStatics() {
-    TutorialController::instance = nullptr;
-    TutorialController::steps.clear();
-    TutorialController::tutorial = nullptr;
-    TutorialController::Active = false;
-    TutorialController::CurrentStepId = -1;
-}
-
-const bool kResetRegistered = engine::Statics::Register(ResetStatics);
+ENGINE_RESET_STATIC(TutorialController::instance, nullptr);
+ENGINE_RESET_STATIC(TutorialController::steps, {});
+ENGINE_RESET_STATIC(TutorialController::tutorial, nullptr);
+ENGINE_RESET_STATIC(TutorialController::Active, false);
+ENGINE_RESET_STATIC(TutorialController::CurrentStepId, -1);
 
 constexpr const char* kPointerTween = "TutorialPointer";
 
 }  // namespace
+
+void TutorialController::ForgetScene() {
+    instance = nullptr;
+    steps.clear();
+    tutorial = nullptr;
+    Active = false;
+    CurrentStepId = -1;
+}
 
 void TutorialController::Awake() {
     instance = this;
 }
 
 void TutorialController::OnDestroy() {
-    if (instance == this) ResetStatics();
+    if (instance == this) ForgetScene();
 }
 
 void TutorialController::ShowCanvas(bool shown) {

@@ -52,6 +52,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Puts the statics back as they were before the scene: nothing of it may be read once it is gone.
+    static void ForgetScene();
+
     void PointerAnimation();
     void StopPointer();
     void ShowCanvas(bool shown);

@@ -13,11 +13,8 @@ engine::Ref<UIController> UIController::instance;
 namespace {
 
 float safeAreaTopOffset = -1.0f;
-
-const bool kResetRegistered = engine::Statics::Register([] {
-    UIController::instance = nullptr;
-    safeAreaTopOffset = -1.0f;
-});
+ENGINE_RESET_STATIC(UIController::instance, nullptr);
+ENGINE_RESET_STATIC(safeAreaTopOffset, -1.0f);
 
 GameUIController* Screen() {
     return UIController::instance && engine::IsAlive(UIController::instance->gameUI)

@@ -25,10 +25,8 @@ bool UITouchHandler::CanReplay = false;
 
 namespace {
 
-const bool kResetRegistered = engine::Statics::Register([] {
-    UITouchHandler::Enabled = false;
-    UITouchHandler::CanReplay = false;
-});
+ENGINE_RESET_STATIC(UITouchHandler::Enabled, false);
+ENGINE_RESET_STATIC(UITouchHandler::CanReplay, false);
 
 constexpr float kRayLength = 200.0f;
 

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "common/Handover.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "engine/Statics.h"
@@ -182,6 +185,20 @@ void AdsManager::TrackAdImpression(const sdk::AdValue& adValue, const std::strin
     attributes.currency_type = "USD";
     attributes.is_rendered = true;
     sdk::SolarEngine::TrackAdImpression(attributes);
+}
+
+void AdsManager::ReportRevenueAndClicks(sdk::Ad& ad, std::string ADUnits::*unit, const char* adFormat,
+                                        const char* clickedLine, const char* paidPattern) {
+    ad.OnAdPaid += Handover::ToMainThread<sdk::AdValue>(
+        this, [unit, adFormat, paidPattern](AdsManager& m, const sdk::AdValue& value) {
+            if (paidPattern && m.LoggingEnabled)
+                Debug::Log(fmt::format(fmt::runtime(paidPattern), value.Value, value.CurrencyCode));
+            m.TrackAdImpression(value, m.ADMOB_IDS.*unit, adFormat);
+        });
+    ad.OnAdClicked += Handover::ToMainThread<>(this, [unit, adFormat, clickedLine](AdsManager& m) {
+        if (clickedLine && m.LoggingEnabled) Debug::Log(clickedLine);
+        m.TrackAdClick(m.ADMOB_IDS.*unit, adFormat);
+    });
 }
 
 void AdsManager::TrackAdClick(const std::string& adUnitId, const std::string& adFormat) {

@@ -21,6 +21,7 @@
 
 class CustomTimer;
 namespace sdk {
+class Ad;
 class BannerView;
 class FullScreenAd;
 class InterstitialAd;
@@ -168,6 +169,13 @@ private:
     void InitializeAdsSdk();
     void OnAdsSdkInitialized(const sdk::InitializationStatus& status);
     void FirstLoads();
+
+    /// Subscribes the attribution reports of an ad: each paid impression and each click is reported under the
+    /// placement's unit in ADMOB_IDS as it is when the event comes, with the format text. While
+    /// LoggingEnabled, `clickedLine` (when given) is written before each click report and `paidPattern` (when
+    /// given, of the value {0} and the currency {1}) before each impression report, in the same hand-over.
+    void ReportRevenueAndClicks(sdk::Ad& ad, std::string ADUnits::*unit, const char* adFormat,
+                                const char* clickedLine = nullptr, const char* paidPattern = nullptr);
 
     void OnInterstitialLoaded(const std::string& unit, std::shared_ptr<sdk::InterstitialAd> ad,
                               const std::optional<sdk::AdError>& error);

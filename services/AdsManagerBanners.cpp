@@ -34,12 +34,7 @@ void AdsManager::LoadAd_BannerRight(const std::string& adUnitID) {
         });
     _BannerRightView->OnAdFullScreenContentClosed += Handover::ToMainThread<>(
         this, [](AdsManager&) { Debug::Log("Banner Right full screen content closed."); });
-    _BannerRightView->OnAdPaid +=
-        Handover::ToMainThread<sdk::AdValue>(this, [](AdsManager& m, const sdk::AdValue& value) {
-            m.TrackAdImpression(value, m.ADMOB_IDS.LowBanner2AdID, "BANNER");
-        });
-    _BannerRightView->OnAdClicked += Handover::ToMainThread<>(
-        this, [](AdsManager& m) { m.TrackAdClick(m.ADMOB_IDS.LowBanner2AdID, "BANNER"); });
+    ReportRevenueAndClicks(*_BannerRightView, &ADUnits::LowBanner2AdID, "BANNER");
     _BannerRightView->LoadAd(sdk::AdRequest{});
     Debug::Log("Loading Banner Right ad with ID: " + Identifier::Mask(adUnitID));
 }
@@ -92,12 +87,7 @@ void AdsManager::LoadAd_BannerMedium() {
         Debug::Log("Creating banner view");
         _BannerMediumView = sdk::BannerView::Create(
             ADMOB_IDS.ADMOB_MediumBanner_IDs, sdk::AdSize::MediumRectangle(), sdk::AdPosition::BottomLeft);
-        _BannerMediumView->OnAdPaid +=
-            Handover::ToMainThread<sdk::AdValue>(this, [](AdsManager& m, const sdk::AdValue& value) {
-                m.TrackAdImpression(value, m.ADMOB_IDS.ADMOB_MediumBanner_IDs, "BANNER");
-            });
-        _BannerMediumView->OnAdClicked += Handover::ToMainThread<>(
-            this, [](AdsManager& m) { m.TrackAdClick(m.ADMOB_IDS.ADMOB_MediumBanner_IDs, "BANNER"); });
+        ReportRevenueAndClicks(*_BannerMediumView, &ADUnits::ADMOB_MediumBanner_IDs, "BANNER");
     }
     Debug::Log("Loading banner ad.");
     _BannerMediumView->LoadAd(sdk::AdRequest{});
@@ -126,13 +116,7 @@ void AdsManager::LoadAd_BannerBottomCenter() {
             ADMOB_IDS.ADMOD_SmallBannerBottomCenter_IDs,
             sdk::AdSize::AnchoredAdaptive(sdk::AdSize::FullWidth, sdk::AdSize::Orientation::Portrait),
             sdk::AdPosition::Bottom);
-        _BannerBottomCenter->OnAdPaid +=
-            Handover::ToMainThread<sdk::AdValue>(this, [](AdsManager& m, const sdk::AdValue& value) {
-                m.TrackAdImpression(value, m.ADMOB_IDS.ADMOD_SmallBannerBottomCenter_IDs, "BANNER");
-            });
-        _BannerBottomCenter->OnAdClicked += Handover::ToMainThread<>(this, [](AdsManager& m) {
-            m.TrackAdClick(m.ADMOB_IDS.ADMOD_SmallBannerBottomCenter_IDs, "BANNER");
-        });
+        ReportRevenueAndClicks(*_BannerBottomCenter, &ADUnits::ADMOD_SmallBannerBottomCenter_IDs, "BANNER");
     }
     Debug::Log("Loading banner ad.");
     _BannerBottomCenter->LoadAd(sdk::AdRequest{});

@@ -88,13 +88,9 @@ void AdsManager::OnInterstitialLoaded(const std::string& unit, std::shared_ptr<s
     if (_interstitialAd && _interstitialAd != ad) Retire(_interstitialAd);
     _interstitialAd = ad;
     const sdk::FullScreenAd* self = ad.get();
-    ad->OnAdPaid += Handover::ToMainThread<sdk::AdValue>(this, [](AdsManager& m, const sdk::AdValue& value) {
-        m.TrackAdImpression(value, m.ADMOB_IDS.LowAdID, "INTERSTITIAL");
-    });
+    ReportRevenueAndClicks(*ad, &ADUnits::LowAdID, "INTERSTITIAL");
     ad->OnAdImpressionRecorded += Handover::ToMainThread<>(
         this, [](AdsManager&) { Debug::Log("Interstitial ad recorded an impression."); });
-    ad->OnAdClicked += Handover::ToMainThread<>(
-        this, [](AdsManager& m) { m.TrackAdClick(m.ADMOB_IDS.LowAdID, "INTERSTITIAL"); });
     ad->OnAdFullScreenContentOpened += Handover::ToMainThread<>(
         this, [](AdsManager&) { Debug::Log("Interstitial ad full screen content opened."); });
     ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [self](AdsManager& m) {

@@ -142,9 +142,7 @@ void AdsManager::OnRewardedLoaded(const std::string& unit, std::shared_ptr<sdk::
     if (_RAD && _RAD != ad) Retire(_RAD);
     _RAD = ad;
     const sdk::FullScreenAd* self = ad.get();
-    ad->OnAdPaid += Handover::ToMainThread<sdk::AdValue>(this, [](AdsManager& m, const sdk::AdValue& value) {
-        m.TrackAdImpression(value, m.ADMOB_IDS.LowRADAdID, "REWARDED");
-    });
+    ReportRevenueAndClicks(*ad, &ADUnits::LowRADAdID, "REWARDED", "Rewarded ad was clicked.");
     ad->OnAdImpressionRecorded += Handover::ToMainThread<>(this, [](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded ad recorded an impression.");
         m.OnRewardedVideoNotice.Invoke(VideoNotice::Impression);
@@ -153,11 +151,9 @@ void AdsManager::OnRewardedLoaded(const std::string& unit, std::shared_ptr<sdk::
         if (m.LoggingEnabled) Debug::Log("Rewarded ad full screen content opened.");
         m.OnRewardedVideoNotice.Invoke(VideoNotice::Opened);
     });
-    ad->OnAdClicked += Handover::ToMainThread<>(this, [](AdsManager& m) {
-        if (m.LoggingEnabled) Debug::Log("Rewarded ad was clicked.");
-        m.TrackAdClick(m.ADMOB_IDS.LowRADAdID, "REWARDED");
-        m.OnRewardedVideoNotice.Invoke(VideoNotice::Clicked);
-    });
+    // After the click report's own handler, so the report goes first.
+    ad->OnAdClicked += Handover::ToMainThread<>(
+        this, [](AdsManager& m) { m.OnRewardedVideoNotice.Invoke(VideoNotice::Clicked); });
     ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [self](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded ad full screen content closed.");
         m.FreeIfRetired(self);
@@ -185,12 +181,8 @@ void AdsManager::OnRewardedInterstitialLoaded(const std::string& unit,
     if (_RIAD && _RIAD != ad) Retire(_RIAD);
     _RIAD = ad;
     const sdk::FullScreenAd* self = ad.get();
-    ad->OnAdPaid += Handover::ToMainThread<sdk::AdValue>(this, [](AdsManager& m, const sdk::AdValue& value) {
-        if (m.LoggingEnabled)
-            Debug::Log(
-                fmt::format("Rewarded interstitial ad paid {0} {1}.", value.Value, value.CurrencyCode));
-        m.TrackAdImpression(value, m.ADMOB_IDS.LowIRADAdID, "REWARDED_INTERSTITIAL");
-    });
+    ReportRevenueAndClicks(*ad, &ADUnits::LowIRADAdID, "REWARDED_INTERSTITIAL",
+                           "Rewarded interstitial ad was clicked.", "Rewarded interstitial ad paid {0} {1}.");
     ad->OnAdImpressionRecorded += Handover::ToMainThread<>(this, [](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad recorded an impression.");
         m.OnRewardedVideoNotice.Invoke(VideoNotice::Impression);
@@ -199,11 +191,9 @@ void AdsManager::OnRewardedInterstitialLoaded(const std::string& unit,
         if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad full screen content opened.");
         m.OnRewardedVideoNotice.Invoke(VideoNotice::Opened);
     });
-    ad->OnAdClicked += Handover::ToMainThread<>(this, [](AdsManager& m) {
-        if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad was clicked.");
-        m.TrackAdClick(m.ADMOB_IDS.LowIRADAdID, "REWARDED_INTERSTITIAL");
-        m.OnRewardedVideoNotice.Invoke(VideoNotice::Clicked);
-    });
+    // After the click report's own handler, so the report goes first.
+    ad->OnAdClicked += Handover::ToMainThread<>(
+        this, [](AdsManager& m) { m.OnRewardedVideoNotice.Invoke(VideoNotice::Clicked); });
     ad->OnAdFullScreenContentClosed += Handover::ToMainThread<>(this, [self](AdsManager& m) {
         if (m.LoggingEnabled) Debug::Log("Rewarded interstitial ad full screen content closed.");
         m.FreeIfRetired(self);

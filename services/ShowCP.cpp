@@ -12,9 +12,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/web/WebRequest.h"
 #include "services/FeedAddress.h"
+#include "services/FeedRequest.h"
 #include "services/VelmoCPManager.h"
-
-using engine::WebRequest;
 
 namespace {
 
@@ -89,22 +88,22 @@ void ShowCP::ShowImage(int index) {
 engine::Routine ShowCP::GetImageURL(int index) {
     const VelmoCPManager::Links* slot = SlotOf(index);
     if (!slot) co_return;
-    auto request = WebRequest::Get(slot->IconLink);
+    auto request = FeedRequest::Text(slot->IconLink);
     co_await engine::WaitFor(request->SendWebRequest());
-    if (!VelmoCPManager::Answered(*request)) co_return;
-    const std::string address = FeedAddress::FromBody(request->downloadHandler.text);
+    const std::string address = FeedRequest::AddressOf(*request);
     if (address.empty()) co_return;
     temp = address;
     StartCoroutine(GetTextureOnline(index, address));
 }
 
 engine::Routine ShowCP::GetTextureOnline(int index, std::string address) {
-    auto request = WebRequest::GetTexture(address);
+    auto request = FeedRequest::Picture(address);
     co_await engine::WaitFor(request->SendWebRequest());
-    if (!VelmoCPManager::Answered(*request) || !request->downloadHandler.texture) co_return;
+    auto picture = FeedRequest::PictureOf(*request);
+    if (!picture) co_return;
     VelmoCPManager::Links* slot = SlotOf(index);
     if (!slot) co_return;
-    slot->IconTexture = request->downloadHandler.texture;
+    slot->IconTexture = std::move(picture);
     // A tile moved on to another slot meanwhile shows that one; the cache still gains this image.
     if (index == CpID) ShowImage(index);
 }
@@ -112,11 +111,10 @@ engine::Routine ShowCP::GetTextureOnline(int index, std::string address) {
 engine::Routine ShowCP::GetTextOnline(int index) {
     const VelmoCPManager::Links* slot = SlotOf(index);
     if (!slot) co_return;
-    auto request = WebRequest::Get(slot->PlayStoreLink);
+    auto request = FeedRequest::Text(slot->PlayStoreLink);
     co_await engine::WaitFor(request->SendWebRequest());
-    if (!VelmoCPManager::Answered(*request)) co_return;
     // Only what passed the check reaches the log: a raw body could forge lines of it.
-    const std::string address = FeedAddress::FromBody(request->downloadHandler.text);
+    const std::string address = FeedRequest::AddressOf(*request);
     if (address.empty()) co_return;
     engine::Debug::Log(address);
     if (VelmoCPManager::Links* current = SlotOf(index)) current->GitHublink = address;

@@ -7,7 +7,7 @@
 #include "engine/Statics.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/WebRequest.h"
-#include "services/FeedAddress.h"
+#include "services/FeedRequest.h"
 
 using engine::Debug;
 using engine::WebRequest;
@@ -82,23 +82,21 @@ bool VelmoCPManager::Answered(const WebRequest& request) {
 
 engine::Routine VelmoCPManager::GetStoreURL() {
     for (int i = 0; Slot(i); ++i) {
-        auto request = WebRequest::Get(Slot(i)->PlayStoreLink);
+        auto request = FeedRequest::Text(Slot(i)->PlayStoreLink);
         co_await engine::WaitFor(request->SendWebRequest());
         Links* slot = Slot(i);
         if (!slot) break;
-        if (!Answered(*request)) continue;
-        const std::string address = FeedAddress::FromBody(request->downloadHandler.text);
+        const std::string address = FeedRequest::AddressOf(*request);
         if (!address.empty()) slot->GitHublink = address;
     }
 }
 
 engine::Routine VelmoCPManager::GetImageURL() {
     for (int i = 0; Slot(i); ++i) {
-        auto request = WebRequest::Get(Slot(i)->IconLink);
+        auto request = FeedRequest::Text(Slot(i)->IconLink);
         co_await engine::WaitFor(request->SendWebRequest());
         if (!Slot(i) || static_cast<std::size_t>(i) >= tempHolders.size()) break;
-        if (Answered(*request))
-            tempHolders[static_cast<std::size_t>(i)] = FeedAddress::FromBody(request->downloadHandler.text);
+        tempHolders[static_cast<std::size_t>(i)] = FeedRequest::AddressOf(*request);
     }
     StartCoroutine(GetTexture());
 }
@@ -106,11 +104,10 @@ engine::Routine VelmoCPManager::GetImageURL() {
 engine::Routine VelmoCPManager::GetTexture() {
     for (std::size_t i = 0; i < tempHolders.size(); ++i) {
         if (tempHolders[i].empty()) continue;
-        auto request = WebRequest::GetTexture(tempHolders[i]);
+        auto request = FeedRequest::Picture(tempHolders[i]);
         co_await engine::WaitFor(request->SendWebRequest());
         Links* slot = Slot(static_cast<int>(i));
         if (!slot) break;
-        if (Answered(*request) && request->downloadHandler.texture)
-            slot->IconTexture = request->downloadHandler.texture;
+        if (auto picture = FeedRequest::PictureOf(*request)) slot->IconTexture = std::move(picture);
     }
 }

@@ -6,6 +6,7 @@
 #include "common/Keys.h"
 #include "common/OwnedAction.h"
 #include "common/Progress.h"
+#include "common/SceneUi.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -26,6 +27,9 @@
 
 namespace Kavrel {
 
+using SceneUi::SetShown;
+using SceneUi::SetText;
+
 engine::Ref<FortuneWheel> FortuneWheel::instance_;
 ENGINE_RESET_STATIC(FortuneWheel::instance_, nullptr);
 
@@ -36,14 +40,6 @@ constexpr int kStopDraws = 12;
 const char* const kLostStatement = " :( BETTER LUCK NEXT TIME";
 
 }  // namespace
-
-void FortuneWheel::Show(engine::GameObject* object, bool value) {
-    if (engine::IsAlive(object)) object->SetActive(value);
-}
-
-void FortuneWheel::SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 int FortuneWheel::FreeSpins() {
     return engine::PlayerPrefs::GetInt(Keys::TotalFreeSpins, 0);
@@ -90,7 +86,7 @@ std::string FortuneWheel::PriceTextFor(int freeSpins) {
 }
 
 void FortuneWheel::ChangeActiveStateOfArray(const std::vector<engine::GameObject*>& objects, bool value) {
-    for (engine::GameObject* object : objects) Show(object, value);
+    for (engine::GameObject* object : objects) SetShown(object, value);
 }
 
 // --- creation -------------------------------------------------------------------------------------------
@@ -141,9 +137,9 @@ void FortuneWheel::Awake() {
 
 void FortuneWheel::Start() {
     RefreshPriceText();
-    Show(CollectBtn, false);
-    Show(TryAgainBtn, false);
-    Show(OpenGiftBtn, false);
+    SetShown(CollectBtn, false);
+    SetShown(TryAgainBtn, false);
+    SetShown(OpenGiftBtn, false);
 }
 
 void FortuneWheel::OnEnable() {
@@ -209,7 +205,7 @@ void FortuneWheel::RefreshPriceText() const {
 }
 
 void FortuneWheel::RefreshVideoIcon() const {
-    Show(VideoIcon, FreeSpins() <= 0);
+    SetShown(VideoIcon, FreeSpins() <= 0);
 }
 
 // --- spin -----------------------------------------------------------------------------------------------

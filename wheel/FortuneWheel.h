@@ -158,10 +158,6 @@ private:
     engine::Routine SymetricLightMovement(int index);
     engine::Routine LightAnimDuringSpinning(int index);
 
-    /// Shows or hides an object that may be gone.
-    static void Show(engine::GameObject* object, bool value);
-    /// Sets a text that the scene may not have.
-    static void SetText(engine::Text* text, const std::string& value);
     /// The free spins left.
     static int FreeSpins();
     /// The advertising manager of the loaded scenes, or null (logged).

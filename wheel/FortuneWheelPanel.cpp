@@ -8,6 +8,7 @@
 #include "common/Keys.h"
 #include "common/OwnedAction.h"
 #include "common/Progress.h"
+#include "common/SceneUi.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -22,6 +23,9 @@
 #include "wheel/FortuneWheelConfig.h"
 
 namespace Kavrel {
+
+using SceneUi::SetShown;
+using SceneUi::SetText;
 
 namespace {
 
@@ -106,16 +110,16 @@ engine::Routine FortuneWheel::OpenPanel(int n) {
         ShowPrizeSprite(PlatformRewardHolder, sprite);
     }
     ShowPrizeSprite(PanelPrizeHolder, sprite);
-    Show(ConfettiObj, n != 0 && n != kDuckIndex);
+    SetShown(ConfettiObj, n != 0 && n != kDuckIndex);
     co_await engine::WaitForSeconds(kPanelDelay);
-    Show(FinishPanel, true);
+    SetShown(FinishPanel, true);
     co_await engine::WaitForSeconds(kButtonsDelay);
-    Show(RewardMultiplyBtn, n != kGiftIndex && n != kDuckIndex);
+    SetShown(RewardMultiplyBtn, n != kGiftIndex && n != kDuckIndex);
     if (n == kDuckIndex)
-        Show(TryAgainBtn, true);
+        SetShown(TryAgainBtn, true);
     else if (n == kGiftIndex)
-        Show(OpenGiftBtn, true);
-    Show(CollectBtn, true);
+        SetShown(OpenGiftBtn, true);
+    SetShown(CollectBtn, true);
     phase_ = Phase::Idle;
     if (n == kTenXIndex) StartCoroutine(CountUp(PanelPrizeText, kTenXCoins, kBalanceCountSeconds, 0));
 }
@@ -149,18 +153,18 @@ void FortuneWheel::MultiplyReward() {
             kMultiplyCountSeconds, spins));
         Progress::AddToInt(Keys::TotalFreeSpins, kMultipliedFreeSpins);
     }
-    Show(ConfettiObj, false);
-    Show(RewardMultiplyBtn, false);
-    Show(OpenGiftBtn, false);
+    SetShown(ConfettiObj, false);
+    SetShown(RewardMultiplyBtn, false);
+    SetShown(OpenGiftBtn, false);
     Invoke("ClosePanel", kCloseAfterMultiply);
 }
 
 void FortuneWheel::OpenGiftBox() {
     giftPrize_ = engine::Random::Range(0, rewardCount());
     _selectReward = *giftPrize_;
-    Show(RewardMultiplyBtn, false);
-    Show(ConfettiObj, false);
-    Show(OpenGiftBtn, false);
+    SetShown(RewardMultiplyBtn, false);
+    SetShown(ConfettiObj, false);
+    SetShown(OpenGiftBtn, false);
     if (FinishPanel && FinishPanel->transform()->childCount() > 0)
         FinishPanel->transform()->GetChild(0)->gameObject()->SetActive(false);
     Invoke("GivePrize", kGiftDelay);
@@ -169,10 +173,10 @@ void FortuneWheel::OpenGiftBox() {
 void FortuneWheel::ClosePanel() {
     SetSelectedReward(0);
     RefreshPriceText();
-    Show(CollectBtn, false);
-    Show(TryAgainBtn, false);
-    Show(OpenGiftBtn, false);
-    Show(FinishPanel, false);
+    SetShown(CollectBtn, false);
+    SetShown(TryAgainBtn, false);
+    SetShown(OpenGiftBtn, false);
+    SetShown(FinishPanel, false);
 }
 
 engine::Routine FortuneWheel::CountUp(engine::Text* l, int targetValue, float incrementTime,

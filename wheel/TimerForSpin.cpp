@@ -4,6 +4,7 @@
 
 #include "common/Keys.h"
 #include "common/Progress.h"
+#include "common/StoredTime.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -19,14 +20,6 @@ const engine::TimeSpan TimerForSpin::nextFreeTurn = engine::TimeSpan(1, 0, 0);
 bool TimerForSpin::isSpinActivated = false;
 ENGINE_RESET_STATIC(TimerForSpin::isSpinActivated, false);
 
-namespace {
-
-// The stored form: a culture of the device can change between runs, and a general date text read in another
-// culture can come out months off, or not at all.
-constexpr const char* kStoredFormat = "o";
-
-}  // namespace
-
 void TimerForSpin::Methods(engine::MethodTable<TimerForSpin>& m) {
     m.Add("ActivateFreeSpin", &TimerForSpin::ActivateFreeSpin);
 }
@@ -37,14 +30,11 @@ std::string TimerForSpin::CountdownText(const engine::TimeSpan& remaining) {
 }
 
 std::string TimerForSpin::StoredStampText(const engine::DateTime& stamp) {
-    return stamp.ToString(kStoredFormat, engine::CultureInfo::InvariantCulture());
+    return StoredTime::Text(stamp);
 }
 
 std::optional<engine::DateTime> TimerForSpin::ReadStampText(const std::string& text) {
-    if (auto stamp =
-            engine::DateTime::ParseExact(text, kStoredFormat, engine::CultureInfo::InvariantCulture()))
-        return stamp;
-    return engine::DateTime::Parse(text, engine::CultureInfo::CurrentCulture());
+    return StoredTime::Read(text);
 }
 
 void TimerForSpin::OnEnable() {

@@ -37,10 +37,9 @@ public:
 
     /// The countdown text of a remaining time: its hours, minutes and seconds parts (days left out).
     static std::string CountdownText(const engine::TimeSpan& remaining);
-    /// The stored form of a stamp: the culture-independent round-trip text.
+    /// The stored form of a stamp (StoredTime's).
     static std::string StoredStampText(const engine::DateTime& stamp);
-    /// Reads a stored stamp in the stored form or, for texts written in a culture's general form, the current
-    /// culture's; nothing for a text that is neither.
+    /// Reads a stored stamp as StoredTime does; nothing for a text that is neither of its forms.
     static std::optional<engine::DateTime> ReadStampText(const std::string& text);
 
 protected:

@@ -4,6 +4,7 @@
 #include "classic/data/Database.h"
 #include "classic/data/GameConfigs.h"
 #include "classic/data/MaterialLoader.h"
+#include "common/SceneUi.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -15,21 +16,12 @@
 
 namespace classic {
 
+using SceneUi::SetShown;
+using SceneUi::SetText;
+
 namespace {
 
 constexpr const char* kBalancePattern = "{0:0,0}";
-
-void Show(engine::GameObject* object, bool shown) {
-    if (engine::IsAlive(object)) object->SetActive(shown);
-}
-
-void Show(engine::Transform* transform, bool shown) {
-    if (engine::IsAlive(transform)) transform->gameObject()->SetActive(shown);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (engine::IsAlive(text)) text->text = value;
-}
 
 int LastBus() {
     return static_cast<int>(GameConfigs::Busses.size()) - 1;
@@ -92,7 +84,7 @@ void Marketing::Start() {
 }
 
 void Marketing::OnEnable() {
-    if (selectedBusIndex == 0) Show(previous, false);
+    if (selectedBusIndex == 0) SetShown(previous, false);
 }
 
 void Marketing::Update() {
@@ -104,8 +96,8 @@ void Marketing::Update() {
 void Marketing::SetIsPearl(bool value) {
     isPearl_ = value;
     engine::Debug::Log(value ? "True" : "False");
-    Show(GoldIcon, !value);
-    Show(PearlIcon, value);
+    SetShown(GoldIcon, !value);
+    SetShown(PearlIcon, value);
 }
 
 void Marketing::ShowPriceBox(bool shown) {
@@ -163,19 +155,19 @@ void Marketing::ShowVehiclePrice(int index) {
 void Marketing::ShowOwnedVehicleControls() {
     SetText(PriceText, "");
     ShowPriceBox(false);
-    Show(SelectButton, true);
-    Show(BuyButton, false);
+    SetShown(SelectButton, true);
+    SetShown(BuyButton, false);
     // An owned vehicle that takes paints offers them again, whatever was shown or bought before it.
     const bool paints = ModelTakesMaterials();
-    Show(ChangeColor, paints);
-    Show(ChangeTexture, paints);
+    SetShown(ChangeColor, paints);
+    SetShown(ChangeTexture, paints);
 }
 
 void Marketing::ShowVehicleOnSaleControls(int index) {
     ShowVehiclePrice(index);
-    Show(SelectButton, false);
-    Show(ChangeColor, false);
-    Show(ChangeTexture, false);
+    SetShown(SelectButton, false);
+    SetShown(ChangeColor, false);
+    SetShown(ChangeTexture, false);
 }
 
 void Marketing::ShowBus(int index) {
@@ -185,9 +177,9 @@ void Marketing::ShowBus(int index) {
     selectedIsTexture = false;
     buyed = Db().CheckBus(BusName(index));
     materialBuyed = true;
-    Show(SpecialCarText, false);
+    SetShown(SpecialCarText, false);
     // The notice belonged to the vehicle shown before.
-    Show(nomoney, false);
+    SetShown(nomoney, false);
 
     if (buyed) {
         SetIsPearl(false);
@@ -196,13 +188,13 @@ void Marketing::ShowBus(int index) {
     }
     ShowVehicleOnSaleControls(index);
     if (ModelIsSpecial()) {
-        Show(BuyButton, false);
+        SetShown(BuyButton, false);
         SetText(PriceText, "");
-        Show(SpecialCarText, true);
-        Show(GoldIcon, false);
-        Show(PearlIcon, false);
+        SetShown(SpecialCarText, true);
+        SetShown(GoldIcon, false);
+        SetShown(PearlIcon, false);
     } else {
-        Show(BuyButton, true);
+        SetShown(BuyButton, true);
     }
 }
 
@@ -219,7 +211,7 @@ void Marketing::ShowMaterial2(int index, int matIndex, bool isTexture) {
         return;
     }
     ShowVehicleOnSaleControls(index);
-    Show(BuyButton, true);
+    SetShown(BuyButton, true);
 }
 
 void Marketing::ShowMaterial(int index, int matIndex, bool isTexture) {
@@ -231,8 +223,8 @@ void Marketing::ShowMaterial(int index, int matIndex, bool isTexture) {
 
     if (Db().IsBusMaterialInInventory(index, isTexture, matIndex)) {
         materialBuyed = true;
-        Show(SelectButton, true);
-        Show(BuyButton, false);
+        SetShown(SelectButton, true);
+        SetShown(BuyButton, false);
         SetText(PriceText, "");
         ShowPriceBox(false);
         return;
@@ -244,18 +236,18 @@ void Marketing::ShowMaterial(int index, int matIndex, bool isTexture) {
     SetText(PriceText, engine::Format(kBalancePattern, price) + "$");
     ShowPriceBox(true);
     materialBuyed = false;
-    Show(SelectButton, false);
-    Show(BuyButton, true);
-    Show(ChangeColor, false);
-    Show(ChangeTexture, false);
+    SetShown(SelectButton, false);
+    SetShown(BuyButton, true);
+    SetShown(ChangeColor, false);
+    SetShown(ChangeTexture, false);
 }
 
 void Marketing::ShowMaterialPanel(const std::string& name) {
     if (!buyed) return;  // no paint is offered for a vehicle on sale
-    Show(speedBars, false);
-    Show(accBars, false);
-    Show(controlBars, false);
-    Show(MaterialPanel, true);
+    SetShown(speedBars, false);
+    SetShown(accBars, false);
+    SetShown(controlBars, false);
+    SetShown(MaterialPanel, true);
     if (!engine::IsAlive(MaterialPanel)) return;
     const std::string& shown = BusName(selectedBusIndex);
     for (engine::Transform* child : MaterialPanel->transform()->children()) {
@@ -272,10 +264,10 @@ void Marketing::ShowMaterialPanel(const std::string& name) {
 }
 
 void Marketing::HideMaterialPanel() {
-    Show(speedBars, true);
-    Show(accBars, true);
-    Show(controlBars, true);
-    Show(MaterialPanel, false);
+    SetShown(speedBars, true);
+    SetShown(accBars, true);
+    SetShown(controlBars, true);
+    SetShown(MaterialPanel, false);
 }
 
 void Marketing::NextBus() {
@@ -285,10 +277,10 @@ void Marketing::NextBus() {
         HideMaterialPanel();
     }
     if (selectedBusIndex == LastBus()) {
-        Show(previous, true);
-        Show(next, false);
+        SetShown(previous, true);
+        SetShown(next, false);
     }
-    if (selectedBusIndex != 0) Show(previous, true);
+    if (selectedBusIndex != 0) SetShown(previous, true);
 }
 
 void Marketing::BackBus() {
@@ -297,13 +289,13 @@ void Marketing::BackBus() {
         ShowBus(selectedBusIndex);
         HideMaterialPanel();
         if (selectedBusIndex != 0) {
-            Show(previous, true);
-            Show(next, true);
+            SetShown(previous, true);
+            SetShown(next, true);
             return;
         }
     }
-    Show(previous, false);
-    Show(next, true);
+    SetShown(previous, false);
+    SetShown(next, true);
 }
 
 void Marketing::Buy() {
@@ -313,7 +305,7 @@ void Marketing::Buy() {
         if (materialBuyed) return;  // nothing on sale is shown
         const float cost = MaterialPrice(selectedBusIndex, selectedIsTexture);
         if (cost > static_cast<float>(store.Gold.get())) {
-            Show(nomoney, true);
+            SetShown(nomoney, true);
             return;
         }
         store.Gold -= static_cast<int>(cost);
@@ -328,7 +320,7 @@ void Marketing::Buy() {
     const float cost = VehiclePrice(selectedBusIndex);
     StoredInt& balance = pearls ? store.Pearl : store.Gold;
     if (cost > static_cast<float>(balance.get())) {
-        Show(nomoney, true);
+        SetShown(nomoney, true);
         return;
     }
     balance -= static_cast<int>(cost);
@@ -355,13 +347,13 @@ void Marketing::Back() {
 
 void Marketing::ShowColors() {
     if (!buyed) return;
-    Show(ChangeColor, false);
+    SetShown(ChangeColor, false);
     ShowMaterialPanel("colors");
 }
 
 void Marketing::ShowTextures() {
     if (!buyed) return;
-    Show(ChangeTexture, false);
+    SetShown(ChangeTexture, false);
     ShowMaterialPanel("textures");
 }
 

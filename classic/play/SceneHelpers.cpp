@@ -20,14 +20,6 @@ void ShowChildren(engine::GameObject& parent, bool on) {
         if (engine::IsAlive(child)) child->gameObject()->SetActive(on);
 }
 
-void SetShown(engine::GameObject* object, bool on) {
-    if (engine::IsAlive(object)) object->SetActive(on);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (engine::IsAlive(text)) text->text = value;
-}
-
 void SetTextOn(engine::GameObject* object, const std::string& value) {
     if (engine::IsAlive(object)) SetText(object->GetComponent<engine::Text>(), value);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/SceneUi.h"
+
 namespace engine {
 class GameObject;
 class Image;
@@ -12,10 +14,8 @@ namespace classic {
 
 /// Switches every direct child of `parent` on or off.
 void ShowChildren(engine::GameObject& parent, bool on);
-/// Switches an object on or off; a missing object is left alone.
-void SetShown(engine::GameObject* object, bool on);
-/// Writes a UI text; a missing one is left alone.
-void SetText(engine::Text* text, const std::string& value);
+using SceneUi::SetShown;
+using SceneUi::SetText;
 /// Writes the first UI text on the object; an object without one is left alone.
 void SetTextOn(engine::GameObject* object, const std::string& value);
 /// Moves a loading bar on by the load's progress, up to full (a missing bar stands full), writes its

@@ -299,7 +299,8 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     GameObject& ok = Child(noMoney, "OkButton");
     ok.AddComponent<engine::Image>();
     engine::Button& dismiss = *ok.AddComponent<engine::Button>();
-    ui::Place(ok, kCentre, {-25.0f, -2.5f}, {42.0f, 3.0f});
+    // A finger-sized button at the notice's right end, as on the level menu's notice.
+    ui::Place(ok, {1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 70.0f});
     dismiss.onClick.AddListener([notice = engine::Ref<GameObject>(&noMoney)] {
         if (notice) notice->SetActive(false);
     });

@@ -1,5 +1,6 @@
 #include "content/services/AdsManagerContent.h"
 
+#include "content/services/CrossPromotionContent.h"
 #include "content/ui/Widgets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "services/LoadingAds.h"
 #include "services/LowMemoryTrigger.h"
 #include "services/Pelt_FirebaseHandler.h"
+#include "services/VelmoCPManager.h"
 
 namespace content {
 
@@ -92,7 +94,11 @@ void BuildAdsManager(engine::Scene& scene) {
 }
 
 void BuildStartupPersistentObjects() {
-    BuildAdsManager(engine::SceneManager::PersistentScene());
+    engine::Scene& persistent = engine::SceneManager::PersistentScene();
+    BuildAdsManager(persistent);
+    // Without a feed address the manager could fetch nothing, and its empty slots would only make every tile
+    // draw a slot from the run's random numbers: the scene's seeded play stays as it is without it.
+    if (!VelmoCPManager::feedBaseUrl.empty()) BuildCrossPromotionManager(persistent);
 }
 
 bool StartupServicesSettled() {

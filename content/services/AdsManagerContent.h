@@ -16,8 +16,9 @@ extern const char* const kAdsSwitchKey;
 void BuildAdsManager(engine::Scene& scene);
 
 /// For a run that starts in another scene than the first of the build order: builds the start-up scene's
-/// persistent objects (the advertising manager and its services) into the persistent scene, as a normal
-/// start leaves them.
+/// persistent objects (the advertising manager and its services, and, when the run has a feed address, the
+/// cross-promotion feed manager, which starts fetching the feed) into the persistent scene, as a normal start
+/// leaves them.
 void BuildStartupPersistentObjects();
 /// True once the persistent services have started as far as a normal start has them by the menu: the
 /// advertising SDK initialised and the analytics defaults stored (or found unavailable). True without a

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -18,15 +19,14 @@ namespace engine {
 
 namespace {
 
-// A frame that waits for the transfers in flight gives up after this long: a transfer without a time-out
-// that never ends must not hang the run.
-constexpr int kFrameWaitMilliseconds = 60 * 1000;
+using WaitClock = std::chrono::steady_clock;
 
-// Transfers handed to a worker whose result has not yet been posted to the main thread.
+// Transfers handed to a worker whose result has not yet been posted to the main thread, each with the moment
+// until which a headless frame waits for it.
 struct InFlight {
     std::mutex mutex;
     std::condition_variable changed;
-    int count = 0;
+    std::multiset<WaitClock::time_point> deadlines;
     bool hooked = false;  // main thread only
 };
 
@@ -37,19 +37,34 @@ InFlight& Flights() {
 
 // Counts a transfer out when the worker's job is let go of: after its result was posted, and also when it
 // threw or was dropped unrun at shutdown.
-struct TransferMark {
-    TransferMark() = default;
+class TransferMark {
+public:
+    explicit TransferMark(std::multiset<WaitClock::time_point>::iterator entry) : entry_(entry) {}
     TransferMark(const TransferMark&) = delete;
     TransferMark& operator=(const TransferMark&) = delete;
     ~TransferMark() {
         InFlight& flights = Flights();
         {
             std::lock_guard lock(flights.mutex);
-            --flights.count;
+            flights.deadlines.erase(entry_);
         }
         flights.changed.notify_all();
     }
+
+private:
+    std::multiset<WaitClock::time_point>::iterator entry_;
 };
+
+// Waits until every transfer in flight has posted its result or is past the moment a frame waits for it.
+void AwaitAnswersDue() {
+    InFlight& flights = Flights();
+    std::unique_lock lock(flights.mutex);
+    while (!flights.deadlines.empty()) {
+        const WaitClock::time_point latest = *flights.deadlines.rbegin();
+        if (WaitClock::now() >= latest) return;
+        flights.changed.wait_until(lock, latest);
+    }
+}
 
 std::shared_ptr<TransferMark> TransferStarted() {
     InFlight& flights = Flights();
@@ -57,26 +72,26 @@ std::shared_ptr<TransferMark> TransferStarted() {
         // Engine hooks outlive Engine::Reset, so one subscription serves the whole process.
         flights.hooked = true;
         Engine::Get().frameStarted.Add([] {
-            if (WebRequest::deliverNextFrame) WebRequest::AwaitSentTransfers(kFrameWaitMilliseconds);
+            if (WebRequest::deliverNextFrame) AwaitAnswersDue();
         });
     }
-    {
-        std::lock_guard lock(flights.mutex);
-        ++flights.count;
-    }
-    return std::make_shared<TransferMark>();
+    std::lock_guard lock(flights.mutex);
+    const auto deadline = WaitClock::now() + std::chrono::milliseconds(WebRequest::frameWaitMilliseconds);
+    return std::make_shared<TransferMark>(flights.deadlines.insert(deadline));
 }
 
 }  // namespace
 
 bool WebRequest::deliverNextFrame = false;
 ENGINE_RESET_STATIC(WebRequest::deliverNextFrame, false);
+int WebRequest::frameWaitMilliseconds = WebRequest::kFrameWaitMilliseconds;
+ENGINE_RESET_STATIC(WebRequest::frameWaitMilliseconds, WebRequest::kFrameWaitMilliseconds);
 
 bool WebRequest::AwaitSentTransfers(int milliseconds) {
     InFlight& flights = Flights();
     std::unique_lock lock(flights.mutex);
     return flights.changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                    [&flights] { return flights.count <= 0; });
+                                    [&flights] { return flights.deadlines.empty(); });
 }
 
 WebRequest::WebRequest(Token, std::string address, bool wantTexture)
@@ -104,19 +119,23 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     }
 
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    WebTransfer::Params params{url, timeout, kMaxBodyBytes};
+    WebTransfer::Params params{url, timeout, maxBodyBytes};
     // The job holds the request until its completion is delivered; it never touches the request itself off
     // the main thread, only the response it builds.
     auto self = shared_from_this();
     WebWorkers::Run([self, params = std::move(params), cancel = cancel_, wantTexture = wantTexture_,
-                     mark = TransferStarted()]() mutable {
+                     maxSide = maxTextureSide, mark = TransferStarted()]() mutable {
         const std::function<bool()> cancelled = [&cancel] {
             return cancel->load() || WebWorkers::stopping().load();
         };
         WebResponse response = WebTransfer::Perform(params, cancelled);
         const bool answered = response.outcome == WebResponse::Outcome::Received;
-        if (wantTexture && answered && response.responseCode < 400)
-            response.texture = ImageDecoder::Decode(response.body, response.decodeError);
+        if (wantTexture && answered && response.responseCode < 400) {
+            ImageDecoder::Outcome decoded = ImageDecoder::Decode(response.body, maxSide);
+            response.texture = std::move(decoded.texture);
+            response.decodeError = std::move(decoded.error);
+            response.decodeTooLarge = decoded.tooLarge;
+        }
         MainThreadQueue::Post([request = std::move(self), response = std::move(response)]() mutable {
             request->Deliver(std::move(response));
         });
@@ -135,6 +154,7 @@ void WebRequest::Deliver(WebResponse response) {
             Finish(Result::ConnectionError, std::move(response.error));
             return;
         case WebResponse::Outcome::BodyRejected:
+            overLimit = true;
             Finish(Result::DataProcessingError, std::move(response.error));
             return;
         case WebResponse::Outcome::Received:
@@ -148,6 +168,7 @@ void WebRequest::Deliver(WebResponse response) {
     }
     if (wantTexture_) {
         if (!response.texture) {
+            overLimit = response.decodeTooLarge;
             Finish(Result::DataProcessingError, std::move(response.decodeError));
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ public:
     std::string url;
     /// Seconds the whole transfer may take before it fails with a connection error; 0 or less: no limit.
     int timeout = 30;
+    /// The largest body accepted, in bytes, both as received (compressed or not) and decompressed; a larger
+    /// answer ends the transfer with a data-processing error, marked overLimit, and keeps nothing of the
+    /// body. May be changed until the request is sent; 0: no limit.
+    std::size_t maxBodyBytes = kMaxBodyBytes;
+    /// Texture requests: the widest and highest picture accepted, in pixels; a larger one is refused before
+    /// it is decoded (a data-processing error, marked overLimit). May be changed until the request is sent.
+    int maxTextureSide = kMaxTextureSide;
 
     /// Starts the transfer (once; later calls return the same operation). An address that is not http:// or
     /// https:// fails at once, with nothing fetched.
@@ -51,16 +59,27 @@ public:
     long responseCode = 0;               ///< HTTP status of the answer, 0 without one
     std::string error;                   ///< empty on success
     DownloadHandler downloadHandler;     ///< the body (kept for error statuses too) and a decoded texture
+    bool overLimit = false;  ///< the answer was refused for its size (maxBodyBytes or maxTextureSide)
     /// True for a request made by GetTexture.
     bool isTextureRequest() const { return wantTexture_; }
 
-    /// Largest body accepted, in bytes; a bigger one ends the transfer with a data-processing error.
-    static constexpr std::size_t kMaxBodyBytes = 64u << 20;
+    /// The default of maxBodyBytes.
+    static constexpr std::size_t kMaxBodyBytes = 8u << 20;
+    /// The default of maxTextureSide.
+    static constexpr int kMaxTextureSide = 2048;
 
     /// Headless runs set it: every frame first waits for the transfers sent before it, so that a request
-    /// completes in the frame after it was sent whatever the network's pace, and a run repeats exactly. Off
-    /// by default (a frame then takes whatever has arrived); back to off when the statics are reset.
+    /// answered promptly completes in the frame after it was sent, and a run repeats exactly. A frame waits
+    /// for a transfer only until frameWaitMilliseconds after it was sent: past that, it goes on in the
+    /// background and its result is taken by the first frame after it arrives, as on a phone, so that a
+    /// server that stalls never holds the game. Off by default (a frame then takes whatever has arrived);
+    /// back to off when the statics are reset.
     static bool deliverNextFrame;
+    /// The default of frameWaitMilliseconds.
+    static constexpr int kFrameWaitMilliseconds = 500;
+    /// How long after its sending a transfer may hold the frames of a headless run, in milliseconds; read
+    /// when a request is sent. Back to kFrameWaitMilliseconds when the statics are reset.
+    static int frameWaitMilliseconds;
     /// Waits until every transfer sent so far has handed its result to the main thread, or `milliseconds`
     /// have passed; true when none is left in flight. The results are delivered by the next drain.
     static bool AwaitSentTransfers(int milliseconds);

@@ -13,15 +13,21 @@ struct Context {
     const WebTransfer::Params* params;
     const std::function<bool()>* cancelled;
     WebResponse* response;
-    bool tooLarge = false;
+    std::size_t headerBytes = 0;
+    std::string tooLarge;  // why the answer was refused for its size; empty while it is not
 };
+
+std::string Bytes(std::size_t count) {
+    return std::to_string(count) + " bytes";
+}
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* context = static_cast<Context*>(user);
     const std::size_t bytes = size * count;
     auto& body = context->response->body;
-    if (context->params->maxBodyBytes > 0 && body.size() + bytes > context->params->maxBodyBytes) {
-        context->tooLarge = true;
+    const std::size_t limit = context->params->maxBodyBytes;
+    if (limit > 0 && bytes > limit - body.size()) {
+        context->tooLarge = "The answer is larger than " + Bytes(limit);
         return 0;  // ends the transfer with a write error
     }
     body.insert(body.end(), data, data + bytes);
@@ -31,6 +37,11 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto* context = static_cast<Context*>(user);
     const std::size_t bytes = size * count;
+    context->headerBytes += bytes;
+    if (context->headerBytes > WebTransfer::kMaxHeaderBytes) {
+        context->tooLarge = "The answer's headers are larger than " + Bytes(WebTransfer::kMaxHeaderBytes);
+        return 0;
+    }
     std::string line(data, bytes);
     // Each answer of a redirect chain starts with its status line; the last one is the answer we keep.
     if (line.rfind("HTTP/", 0) == 0) {
@@ -40,8 +51,15 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return bytes;
 }
 
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* context = static_cast<const Context*>(user);
+// `received` counts the body's bytes as they came, before any decompression: a compressed stream that
+// unpacks to little or nothing is bounded too.
+int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    auto* context = static_cast<Context*>(user);
+    const std::size_t limit = context->params->maxBodyBytes;
+    if (limit > 0 && received > 0 && static_cast<std::size_t>(received) > limit) {
+        context->tooLarge = "The answer is larger than " + Bytes(limit);
+        return 1;
+    }
     return *context->cancelled && (*context->cancelled)() ? 1 : 0;  // non-zero aborts the transfer
 }
 
@@ -86,7 +104,7 @@ WebResponse WebTransfer::Perform(const Params& params, const std::function<bool(
         response.error = "Cannot start the transfer";
         return response;
     }
-    Context context{&params, &cancelled, &response};
+    Context context{&params, &cancelled, &response, 0, {}};
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* h = easy.handle;
     curl_easy_setopt(h, CURLOPT_URL, params.url.c_str());
@@ -107,6 +125,9 @@ WebResponse WebTransfer::Perform(const Params& params, const std::function<bool(
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &context);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    // An answer that announces a body over the limit is refused before any of it is read.
+    if (params.maxBodyBytes > 0)
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(params.maxBodyBytes));
 
     const CURLcode code = curl_easy_perform(h);
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.responseCode);
@@ -114,9 +135,13 @@ WebResponse WebTransfer::Perform(const Params& params, const std::function<bool(
         response.outcome = WebResponse::Outcome::Received;
         return response;
     }
-    if (context.tooLarge) {
+    if (code == CURLE_FILESIZE_EXCEEDED && context.tooLarge.empty())
+        context.tooLarge = "The answer is larger than " + Bytes(params.maxBodyBytes);
+    if (!context.tooLarge.empty()) {
         response.outcome = WebResponse::Outcome::BodyRejected;
-        response.error = "The answer is larger than " + std::to_string(params.maxBodyBytes) + " bytes";
+        response.error = std::move(context.tooLarge);
+        response.body.clear();
+        response.body.shrink_to_fit();
         return response;
     }
     response.outcome = WebResponse::Outcome::ConnectionFailed;

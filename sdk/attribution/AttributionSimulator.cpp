@@ -13,6 +13,7 @@ std::string AttributionSimulator::initKey;
 SolarEngineConfig AttributionSimulator::initConfig;
 RemoteConfigOptions AttributionSimulator::initRemoteConfig;
 int AttributionSimulator::initCount = 0;
+bool AttributionSimulator::keepReports = true;
 std::vector<ImpressionAttributes> AttributionSimulator::impressions;
 std::vector<AdClickAttributes> AttributionSimulator::clicks;
 
@@ -33,6 +34,7 @@ void AttributionSimulator::Reset() {
     initConfig = SolarEngineConfig{};
     initRemoteConfig = RemoteConfigOptions{};
     initCount = 0;
+    keepReports = true;
     impressions.clear();
     clicks.clear();
 }

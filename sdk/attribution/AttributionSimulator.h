@@ -24,7 +24,10 @@ public:
     static SolarEngineConfig initConfig;
     static RemoteConfigOptions initRemoteConfig;
     static int initCount;
-    /// Every report received, in order.
+    /// Whether the reports are kept below (true). A run of the executable keeps none: its transcript shows
+    /// each, and a long run must not grow with them.
+    static bool keepReports;
+    /// Every report received while they are kept, in order.
     static std::vector<ImpressionAttributes> impressions;
     static std::vector<AdClickAttributes> clicks;
 

@@ -29,7 +29,7 @@ void SolarEngine::Initialize(const std::string& appKey, const SolarEngineConfig&
 }
 
 void SolarEngine::TrackAdImpression(const ImpressionAttributes& attributes) {
-    AttributionSimulator::impressions.push_back(attributes);
+    if (AttributionSimulator::keepReports) AttributionSimulator::impressions.push_back(attributes);
     AttributionSimulator::Record(fmt::format("impression type={} ad_id={} ecpm={} {} platform={}/{}",
                                              attributes.ad_type, Identifier::Mask(attributes.ad_id),
                                              attributes.ad_ecpm, attributes.currency_type,
@@ -37,7 +37,7 @@ void SolarEngine::TrackAdImpression(const ImpressionAttributes& attributes) {
 }
 
 void SolarEngine::TrackAdClick(const AdClickAttributes& attributes) {
-    AttributionSimulator::clicks.push_back(attributes);
+    if (AttributionSimulator::keepReports) AttributionSimulator::clicks.push_back(attributes);
     AttributionSimulator::Record(fmt::format("click type={} ad_id={} platform={}/{}", attributes.ad_type,
                                              Identifier::Mask(attributes.ad_id), attributes.ad_platform,
                                              attributes.mediation_platform));

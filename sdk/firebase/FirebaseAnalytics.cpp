@@ -10,6 +10,7 @@ namespace sdk {
 namespace {
 struct State {
     bool collection = true;
+    bool keep = true;
     std::vector<std::string> sent;
 };
 State& S() {
@@ -21,7 +22,7 @@ const bool analyticsReset = engine::Statics::Register([] { FirebaseAnalytics::Re
 void Send(const std::string& name) {
     // Without its platform libraries the service cannot send anything: the event is lost.
     if (FirebaseSimulator::dependencyStatus != DependencyStatus::Available || !S().collection) return;
-    S().sent.push_back(name);
+    if (S().keep) S().sent.push_back(name);
     engine::Transcript::Write("event", name);
 }
 }  // namespace
@@ -42,9 +43,13 @@ bool FirebaseAnalytics::CollectionEnabled() {
 const std::vector<std::string>& FirebaseAnalytics::SentEvents() {
     return S().sent;
 }
+void FirebaseAnalytics::KeepSentEvents(bool keep) {
+    S().keep = keep;
+}
 
 void FirebaseAnalytics::Reset() {
     S().collection = true;
+    S().keep = true;
     S().sent.clear();
 }
 

@@ -14,9 +14,12 @@ public:
     static void SetAnalyticsCollectionEnabled(bool enabled);
     /// Whether collection is on.
     static bool CollectionEnabled();
-    /// Every event that left the game, in order.
+    /// Every event that left the game while they are kept, in order.
     static const std::vector<std::string>& SentEvents();
-    /// No events, collection on (tests, through Statics).
+    /// Whether the events that leave are kept for SentEvents (on by default). A run of the executable keeps
+    /// none: its transcript shows each, and a long run must not grow with them.
+    static void KeepSentEvents(bool keep);
+    /// No events, collection on, events kept (tests, through Statics).
     static void Reset();
 };
 

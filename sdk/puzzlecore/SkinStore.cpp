@@ -1,6 +1,12 @@
 #include "sdk/puzzlecore/SkinStore.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <system_error>
 
@@ -22,6 +28,7 @@ struct StoreState {
     std::map<ProductType, int> selected;
     std::set<int> unlocked;
     engine::Event<StoreProduct*> productSelected;
+    bool saving = true;  ///< false while an unusable file that could not be moved lies in the store's place
 };
 
 StoreState& S() {
@@ -38,6 +45,116 @@ bool ParseId(std::istringstream& in, int& id) {
     return static_cast<bool>(in >> id);
 }
 
+struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
+
+enum class FileRead { Read, Missing, Unusable };
+
+// Reads the store's file as the game reads any file it is handed: without blocking, so that a FIFO in its
+// place is refused instead of waited on, and only a regular file, only up to the cap, so that a link to a
+// device never reads on and on.
+FileRead ReadStoreFile(const std::filesystem::path& path, std::string& text, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return FileRead::Missing;
+        why = std::string("cannot be opened (") + std::strerror(errno) + ")";
+        return FileRead::Unusable;
+    }
+    const FileCloser closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        why = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return FileRead::Unusable;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        why = "is a folder";
+        return FileRead::Unusable;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = "is not a regular file";
+        return FileRead::Unusable;
+    }
+    const std::string tooLarge = "is larger than " + std::to_string(SkinStore::kMaxFileBytes / 1024) + " KiB";
+    if (info.st_size > static_cast<off_t>(SkinStore::kMaxFileBytes)) {
+        why = tooLarge;
+        return FileRead::Unusable;
+    }
+    // To the cap and one byte beyond, in case the file grows while it is read.
+    text.assign(SkinStore::kMaxFileBytes + 1, '\0');
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            why = std::string("cannot be read (") + std::strerror(errno) + ")";
+            return FileRead::Unusable;
+        }
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > SkinStore::kMaxFileBytes) {
+        why = tooLarge;
+        return FileRead::Unusable;
+    }
+    text.resize(size);
+    return FileRead::Read;
+}
+
+// Renames without replacing anything that is already there.
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, ec)) || ec) return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Moves the file (or the link, FIFO or folder in its place) to the first free "<name>.corrupt-N"; the new
+// path, or empty with the reason.
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error) {
+    for (int n = 1; n <= 10000; ++n) {
+        std::filesystem::path candidate = path;
+        candidate += ".corrupt-" + std::to_string(n);
+        const int failed = RenameNoReplace(path, candidate);
+        if (failed == 0) return candidate;
+        if (failed != EEXIST && failed != ENOTEMPTY) {
+            error = std::strerror(failed);
+            return {};
+        }
+    }
+    error = "no free name next to it";
+    return {};
+}
+
+// Writes a new file at the path: what lay there under our temporary name goes first, and nothing is
+// followed or waited on.
+bool WriteNewFile(const std::filesystem::path& path, const std::string& content, std::string& why) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        why = std::string("cannot remove ") + path.filename().string() + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    const FileCloser closer{fd};
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            why = std::strerror(errno);
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
 }  // namespace
 
 void SkinStore::Init(std::vector<std::shared_ptr<StoreProduct>> products) {
@@ -46,6 +163,7 @@ void SkinStore::Init(std::vector<std::shared_ptr<StoreProduct>> products) {
 }
 
 void SkinStore::Clear() {
+    S().saving = true;
     S().products.clear();
     S().selected.clear();
     S().unlocked.clear();
@@ -69,7 +187,7 @@ std::shared_ptr<StoreProduct> SkinStore::GetSelectedProduct(ProductType type) {
 bool SkinStore::SelectProduct(int id) {
     const std::shared_ptr<StoreProduct> product = GetProduct(id);
     if (!product || product->behaviour == ProductBehaviour::Placeholder) return false;
-    if (!IsProductUnlocked(id)) {
+    if (!product->IsUnlocked()) {
         if (!product->CanBeUnlocked()) return false;
         S().unlocked.insert(id);
     }
@@ -81,6 +199,11 @@ bool SkinStore::SelectProduct(int id) {
 }
 
 bool SkinStore::IsProductUnlocked(int id) {
+    const std::shared_ptr<StoreProduct> product = GetProduct(id);
+    return product && product->IsUnlocked();
+}
+
+bool SkinStore::IsListedUnlocked(int id) {
     return S().unlocked.count(id) != 0;
 }
 
@@ -102,20 +225,47 @@ void SkinStore::UseDefaults(const std::string& why) {
         S().unlocked.insert(p->id);
         if (!S().selected.count(p->type)) S().selected[p->type] = p->id;
     }
-    if (!why.empty()) engine::Debug::LogWarning("[Store Module] " + why + ": using the default products");
+    if (!why.empty()) engine::Debug::LogWarning("[Store Module] " + why);
+}
+
+void SkinStore::SetAsideAndUseDefaults(const std::string& why) {
+    const std::filesystem::path path = FilePath();
+    std::string error;
+    const std::filesystem::path kept = MoveAside(path, error);
+    const std::string file = std::string(kFileName) + " " + why;
+    if (kept.empty()) {
+        // Left where it is, and nothing is saved over it: the choices of this run stay in memory.
+        S().saving = false;
+        UseDefaults(file + ": using the default products; it could not be moved aside (" + error +
+                    "), so this run saves no choice over it");
+        return;
+    }
+    UseDefaults(file + ": using the default products; kept it as " + kept.filename().string());
 }
 
 void SkinStore::Load() {
+    S().saving = true;
     const std::filesystem::path path = FilePath();
-    std::error_code error;
-    if (path.empty() || !std::filesystem::exists(path, error)) {
+    if (path.empty()) {
         UseDefaults("");
         return;
     }
-    std::ifstream file(path);
+    std::string text;
+    std::string why;
+    switch (ReadStoreFile(path, text, why)) {
+        case FileRead::Missing:
+            UseDefaults("");
+            return;
+        case FileRead::Unusable:
+            SetAsideAndUseDefaults(why);
+            return;
+        case FileRead::Read:
+            break;
+    }
+    std::istringstream file(text);
     std::string line;
-    if (!file || !std::getline(file, line) || line != kHeader) {
-        UseDefaults(std::string(kFileName) + " is unreadable");
+    if (!std::getline(file, line) || line != kHeader) {
+        SetAsideAndUseDefaults("is not a store file");
         return;
     }
     std::map<ProductType, int> selected;
@@ -142,19 +292,24 @@ void SkinStore::Load() {
         }
     }
     if (!complete) {
-        UseDefaults(std::string(kFileName) + " is cut short or malformed");
+        SetAsideAndUseDefaults("is cut short or malformed");
         return;
     }
     for (const auto& [type, id] : selected) {
         const std::shared_ptr<StoreProduct> product = GetProduct(id);
         if (!product || product->type != type) {
-            UseDefaults(std::string(kFileName) + " names an unknown product " + std::to_string(id));
+            SetAsideAndUseDefaults("names an unknown product " + std::to_string(id));
+            return;
+        }
+        // A placeholder stands for a skin still to come: it has nothing to show.
+        if (product->behaviour == ProductBehaviour::Placeholder) {
+            SetAsideAndUseDefaults("selects the placeholder product " + std::to_string(id));
             return;
         }
     }
     for (int id : unlocked) {
         if (!GetProduct(id)) {
-            UseDefaults(std::string(kFileName) + " names an unknown product " + std::to_string(id));
+            SetAsideAndUseDefaults("names an unknown product " + std::to_string(id));
             return;
         }
     }
@@ -167,30 +322,28 @@ void SkinStore::Load() {
 
 bool SkinStore::Save() {
     const std::filesystem::path path = FilePath();
-    if (path.empty()) return false;
+    if (path.empty() || !S().saving) return false;
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
+    std::ostringstream content;
+    content << kHeader << "\n";
+    for (const auto& [type, id] : S().selected)
+        content << "selected " << static_cast<int>(type) << " " << id << "\n";
+    content << "unlocked";
+    for (int id : S().unlocked) content << " " << id;
+    content << "\n" << kEnd << "\n";
     const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << kHeader << "\n";
-        for (const auto& [type, id] : S().selected)
-            file << "selected " << static_cast<int>(type) << " " << id << "\n";
-        file << "unlocked";
-        for (int id : S().unlocked) file << " " << id;
-        file << "\n" << kEnd << "\n";
-        file.flush();
-        if (!file) {
-            engine::Debug::LogError(std::string("[Store Module] could not write ") + kFileName);
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
+    std::string why;
+    if (!WriteNewFile(temporary, content.str(), why)) {
+        engine::Debug::LogError(std::string("[Store Module] could not write ") + kFileName + ": " + why);
+        ::unlink(temporary.c_str());
+        return false;
     }
     std::filesystem::rename(temporary, path, error);
     if (error) {
         engine::Debug::LogError(std::string("[Store Module] could not replace ") + kFileName + ": " +
                                 error.message());
-        std::filesystem::remove(temporary, error);
+        ::unlink(temporary.c_str());
         return false;
     }
     return true;

@@ -5,7 +5,7 @@
 namespace sdk {
 
 bool StoreProduct::IsUnlocked() const {
-    return SkinStore::IsProductUnlocked(id);
+    return SkinStore::IsListedUnlocked(id);
 }
 
 }  // namespace sdk

@@ -3,15 +3,28 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/GameProcess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PngFile.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ZeroDeflate.h"
+
+extern char** environ;
 
 namespace app_tests {
 
@@ -23,6 +36,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing_support::LoopbackServer;
+
+// Memory figures are the game's own only outside the address sanitizer.
+constexpr bool kMemoryMeasured = !testing_support::kAddressSanitizer;
 
 const std::string kScript = std::string(SOURCE_ROOT) + "/content/scripts/cross_promotion.play";
 // The seed the script was written for: it decides the slot each tile picks.
@@ -117,6 +133,82 @@ TEST_F(CrossPromotionRun, TheScriptShowsTheFeedInTheMenuAndOnlyTheManagerFetches
     EXPECT_LT(lastAddress, firstImage);
 }
 
+// The feed server beside the script, started on a free port; stopped (SIGTERM) when this goes.
+class ScriptFeedServer {
+public:
+    ScriptFeedServer() {
+        int out[2];
+        // Neither end is handed down to other children; the server gets the write end as its stdout.
+        if (pipe2(out, O_CLOEXEC) != 0) return;
+        const std::string helper =
+            std::string(SOURCE_ROOT) + "/content/scripts/serve_cross_promotion_feed.py";
+        std::vector<std::string> argv = {"python3", helper, "--port", "0"};
+        std::vector<char*> pointers;
+        for (auto& a : argv) pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        if (posix_spawnp(&pid_, "python3", &actions, nullptr, pointers.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        // Its first line names the feed's address once it is served.
+        std::string line;
+        char c = 0;
+        for (pollfd ready{out[0], POLLIN, 0};
+             pid_ > 0 && poll(&ready, 1, 10000) > 0 && read(out[0], &c, 1) == 1;) {
+            if (c == '\n') break;
+            line += c;
+        }
+        // Kept open while it runs: what it prints later must not find the pipe closed.
+        output_ = out[0];
+        if (line.starts_with("feed: ")) url = line.substr(6);
+    }
+    ~ScriptFeedServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (output_ >= 0) close(output_);
+    }
+    ScriptFeedServer(const ScriptFeedServer&) = delete;
+    ScriptFeedServer& operator=(const ScriptFeedServer&) = delete;
+
+    std::string url;  ///< the feed's base address, empty when the server did not start
+
+private:
+    pid_t pid_ = -1;
+    int output_ = -1;
+};
+
+// The arguments of the script's "# run:" line.
+std::vector<std::string> RunLineOf(const std::string& path) {
+    std::istringstream lines(testing_support::ReadFile(path));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("# run:")) continue;
+        std::istringstream words(line.substr(6));
+        std::vector<std::string> args;
+        for (std::string word; words >> word;) args.push_back(word);
+        return args;
+    }
+    return {};
+}
+
+TEST_F(CrossPromotionRun, TheScriptPlaysAsItsFirstLinesSayAgainstTheFeedServerBesideIt) {
+    const ScriptFeedServer helper;
+    ASSERT_FALSE(helper.url.empty()) << "serve_cross_promotion_feed.py did not start";
+    std::vector<std::string> args = RunLineOf(kScript);
+    const auto feedFlag = std::find(args.begin(), args.end(), "--feed-url");
+    ASSERT_NE(feedFlag, args.end());
+    ASSERT_NE(feedFlag + 1, args.end());
+    EXPECT_EQ(*(feedFlag + 1), "http://127.0.0.1:8000/") << "the helper's own port";
+    *(feedFlag + 1) = helper.url;  // this run's port is a free one
+    args.insert(args.end(), {"--data-dir", data.path().string(), "--script", kScript});
+    const auto run = GameProcess::Run(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_THAT(run.out, HasSubstr(" url https://store.example.com/game3\n"));
+}
+
 TEST_F(CrossPromotionRun, StorePagesThatAre404sOpenNothingAndEachActivationAsksOnceForItsPage) {
     feed = server.Url("");  // the final slash is added
     Answer("PsURL.txt", 404, "https://store.example.com/not-found");
@@ -168,30 +260,122 @@ TEST_F(CrossPromotionRun, ClassicRemoveAdsHidesTheTilesAndTheServerSeesOnlyTheMa
     EXPECT_EQ(server.Requests().size(), 12u);
 }
 
-TEST_F(CrossPromotionRun, WithoutAFeedSettingOrAManagerNothingIsFetchedAndTheTilesStayEmpty) {
+TEST_F(CrossPromotionRun, WithoutAFeedSettingNothingIsFetchedAndTheTilesStayEmpty) {
     const std::string empty =
         "expect picture CPTile1 none\nexpect picture CPTile2 none\n"
         "expect inactive MenuCanvas/Menu/MainMenu/CPTile1/AdBadge\nexpect no-url\n";
     feed.clear();
-    const auto run = Run(kToMenu + empty);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, Not(HasSubstr(" error ")));
-
-    // Straight into the menu, the start-up scene's manager never existed.
-    feed = server.Url("/");
-    const auto menu = Run("wait 1\n" + empty, {"--scene", "Menu"});
-    ASSERT_EQ(menu.exitCode, 0) << menu.err;
+    for (const std::vector<std::string>& start : {std::vector<std::string>{}, {"--scene", "Menu"}}) {
+        const auto run = Run(start.empty() ? kToMenu + empty : "wait 1\n" + empty, start);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.out, Not(HasSubstr(" error ")));
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            std::filesystem::remove_all(entry.path());
+    }
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(CrossPromotionRun, StartingInTheMenuFetchesTheFeedAsALaunchDoesAndTheTilesShowIt) {
+    // One size for every picture, so that the check holds whichever slot a tile picks.
+    for (int i = 0; i < 4; ++i)
+        server.Serve(ImagePath(i),
+                     LoopbackServer::Reply(200, "OK", testing_support::PngFile::Plain(32, 32), "image/png"));
+    const auto run =
+        Run("wait 0.5\nclick MenuCanvas/DifficulityPanel/ConfirmButton\n"
+            "expect picture CPTile1 32x32\nexpect active MenuCanvas/Menu/MainMenu/CPTile1/AdBadge\n"
+            "expect picture CPTile2 32x32\nclick CPTile1\n" +
+                kGarageAndBack + "click SimpleParkingButton\nexpect picture CPTile3 32x32\n",
+            {"--scene", "Menu"});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_THAT(run.out, HasSubstr(" url https://store.example.com/game"));
+    // The manager's twelve, before the menu came: every tile found its slot cached.
+    EXPECT_EQ(server.Requests().size(), 12u);
+    EXPECT_EQ(RequestsEndingWith(".png").size(), 4u);
+}
+
+TEST_F(CrossPromotionRun, AFeedServerThatNeverAnswersLeavesTheGameRunningOnGameTime) {
+    for (const char* folder : kFolders)
+        for (const char* file : {"PsURL.txt", "ImgUrl.txt"})
+            server.Serve(std::string(folder) + file, LoopbackServer::Stall());
+    // Every request holds its answer for the whole run, far past the 30-s time-out of a request: frames that
+    // waited for them would not reach the menu within the test's time.
+    const auto run =
+        Run(kToMenu + "expect picture CPTile1 none\nexpect picture CPTile2 none\n" + kGarageAndBack +
+            "click SimpleParkingButton\nexpect active LevelPanel\nexpect picture CPTile3 none\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_THAT(run.out, HasSubstr(" scene Menu\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr(" url ")));
+    // Both of the manager's chains are waiting for their first answer, and the tiles for theirs.
+    EXPECT_THAT(server.Requests(), ::testing::Contains(std::string(kFolders[0]) + "PsURL.txt"));
+    EXPECT_THAT(server.Requests(), ::testing::Contains(std::string(kFolders[0]) + "ImgUrl.txt"));
+    EXPECT_GT(server.Requests().size(), 2u);
+}
+
+TEST_F(CrossPromotionRun, AHostileFeedIsRefusedWithinASmallMemory) {
+    using testing_support::PngFile;
+    using testing_support::ZeroDeflate;
+    constexpr long kMemoryKilobytes = 64 * 1024;
+    auto gzipBomb = [] {
+        LoopbackServer::Answer answer =
+            LoopbackServer::Repeated(ZeroDeflate::Blocks(1 << 20), 0, "image/png");
+        answer.body = ZeroDeflate::GzipHeader();
+        answer.headers = {"Content-Encoding: gzip"};
+        return answer;
+    };
+    const std::string chunk(64 << 10, 'a');
+    struct Feed {
+        std::string name;
+        LoopbackServer::Answer text;     // the store pages, and the picture addresses of slots 2 and 3
+        LoopbackServer::Answer picture;  // the pictures of slots 0 and 1
+    };
+    const std::vector<Feed> feeds = {
+        {"50-MB bodies", LoopbackServer::Repeated(chunk, 800),
+         LoopbackServer::Repeated(chunk, 800, "image/png")},
+        {"gzip bombs", gzipBomb(), gzipBomb()},
+        {"never-ending bodies", LoopbackServer::Repeated(chunk, 0),
+         LoopbackServer::Repeated(chunk, 0, "image/png")},
+        {"8192-pixel pictures", LoopbackServer::Reply(200, "OK", "https://store.example.com/game"),
+         LoopbackServer::Reply(200, "OK", PngFile::Blank(8192, 8192), "image/png")},
+    };
+    const std::string script = kToMenu + "expect picture CPTile1 none\nexpect picture CPTile2 none\n" +
+                               kGarageAndBack + "click SimpleParkingButton\nexpect picture CPTile3 none\n" +
+                               "expect log Cross-promotion: refused\n";
+    for (const Feed& hostile : feeds) {
+        for (int i = 0; i < 4; ++i) {
+            server.Serve(std::string(kFolders[i]) + "PsURL.txt", hostile.text);
+            if (i < 2)
+                server.Serve(ImagePath(i), hostile.picture);
+            else
+                server.Serve(std::string(kFolders[i]) + "ImgUrl.txt", hostile.text);
+        }
+        const auto run = Run(script);
+        EXPECT_EQ(run.exitCode, 0) << hostile.name << ": " << run.err;
+        if (kMemoryMeasured) {
+            EXPECT_LT(run.peakKilobytes, kMemoryKilobytes) << hostile.name;
+        }
+        EXPECT_THAT(run.out, Not(HasSubstr(" url "))) << hostile.name;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            std::filesystem::remove_all(entry.path());
+    }
 }
 
 TEST_F(CrossPromotionRun, ABadFeedAddressOrPictureSizeIsBadInput) {
     for (const std::string url :
-         {"ftp://127.0.0.1/", "127.0.0.1/feed/", "http://", "http://a b/", "file:///tmp/"}) {
+         {"ftp://127.0.0.1/", "127.0.0.1/feed/", "http://", "http://a b/", "file:///tmp/",
+          "http://a\xc2\x9b"
+          "31m/",
+          "http://a\xc2\x85/"}) {
         const auto run =
             GameProcess::Run({"--data-dir", data.path().string(), "--feed-url", url, "--seconds", "1"});
         EXPECT_EQ(run.exitCode, 2) << url;
         EXPECT_THAT(run.err, HasSubstr("--feed-url")) << url;
+        EXPECT_THAT(run.err, Not(HasSubstr("\xc2"))) << "control characters are echoed escaped";
     }
+    const auto c1 = GameProcess::Run({"--data-dir", data.path().string(), "--feed-url",
+                                      "http://a\xc2\x9b"
+                                      "31m/",
+                                      "--seconds", "1"});
+    EXPECT_THAT(c1.err, HasSubstr("(it holds a control character): http://a\\xc2\\x9b31m/"));
     for (const std::string size : {"10by3", "0x4", "x4", "4x", "-3x2", "3x2x1"}) {
         const auto run = Run("expect picture CPTile1 " + size + "\n");
         EXPECT_EQ(run.exitCode, 2) << size;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "app/PlayScript.h"
 #include "app/RunTranscript.h"
@@ -11,6 +12,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "tests/app/AllocationCounter.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/TestWorld.h"
 
@@ -39,6 +41,13 @@ void RegisterTestVerbs() {
         const std::string detail = args.Rest(0);
         return [detail] {
             engine::Transcript::Write("event", detail);
+            return true;
+        };
+    });
+    app::ScriptActions::Register("test-error", "DETAIL", [](const app::ScriptArgs& args) -> app::ScriptStep {
+        const std::string detail = args.Rest(0);
+        return [detail] {
+            engine::Transcript::Write("error", detail);
             return true;
         };
     });
@@ -100,7 +109,7 @@ protected:
     }
 
     testing_support::TestWorld world;
-    app::RunTranscript transcript{true, true};
+    std::optional<app::RunTranscript> transcript{std::in_place, true, true};
 };
 
 TEST(ScriptWords, QuotesKeepSpacesAndHashStartsAComment) {
@@ -195,6 +204,10 @@ TEST_F(Script, VerbsAndChecksAgainstTheStartupScene) {
          "expect no-event level_start",
          ExitCode::CheckFailed, "5: expect no-event level_start: found 0.00 event level_start 3"},
         {"test-event menu_open\nexpect event level_start", ExitCode::CheckFailed, "found only menu_open"},
+        // The first line that matches, whether by its whole detail or by its first word.
+        {"test-event level_start 3\ntest-event level_start\nexpect no-event level_start",
+         ExitCode::CheckFailed, "3: expect no-event level_start: found 0.00 event level_start 3"},
+        {"test-error Boom in Update\nexpect log Boom in", ExitCode::Done, ""},
         {"test-load Other\nwait-until scene Other 1\nexpect scene Other", ExitCode::Done, ""},
         {"expect scene Other", ExitCode::CheckFailed, "1: expect scene Other: found Startup"},
         {"wait-until scene Other 0.5", ExitCode::CheckFailed, "not reached within 0.5 s: found Startup"},
@@ -202,8 +215,11 @@ TEST_F(Script, VerbsAndChecksAgainstTheStartupScene) {
     for (const auto& c : cases) {
         engine::Engine::Get().Reset();  // game time starts at 0 for each case
         engine::PlayerPrefs::DeleteAll();
+        // A fresh transcript for each case: the checks see only what its own lines wrote.
+        transcript.reset();
         engine::Transcript::Reset();
         engine::Transcript::StartCapture();
+        transcript.emplace(true, true);
         engine::SceneManager::LoadSceneNow("Startup");
         const Outcome outcome = Play(c.script);
         EXPECT_EQ(outcome.code, c.code) << c.script << "\n" << outcome.error;
@@ -218,6 +234,23 @@ TEST_F(Script, WaitsCountGameTimeInWholeFrames) {
     EXPECT_EQ(Play("wait 0\nwait 0.25").frames, 16);
     const Outcome timeout = Play("wait-until scene Other 0.5");
     EXPECT_EQ(timeout.frames, 30);
+}
+
+TEST_F(Script, ALineThatWaitsIsAskedEveryFrameButNamedOnlyWhenItFails) {
+    app::ScriptRunner runner(PlayScript::Parse("wait 0.5\nwait-until scene Other 0.5 # never\n", "t.play"));
+    long allocations = 0;
+    for (int frame = 0; frame < 70 && !runner.failed(); ++frame) {
+        {
+            const AllocationCounter counter;
+            runner.BeforeFrame();
+            if (!runner.failed()) allocations += counter.count();
+        }
+        world.Frame();
+    }
+    EXPECT_EQ(allocations, 0) << "while the lines wait";
+    ASSERT_TRUE(runner.failed());
+    EXPECT_EQ(runner.error(),
+              "t.play:2: wait-until scene Other 0.5 # never: not reached within 0.5 s: found Startup");
 }
 
 TEST_F(Script, KeyIsDownForOneFrameAndUpTheNext) {

@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/text/CultureInfo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
@@ -378,6 +379,10 @@ TEST_F(MarketingTest, TheNotEnoughMoneyNoticeIsDismissedOrGoesWithTheVehicle) {
     ASSERT_TRUE(Shown(g.nomoney));
     engine::GameObject* ok = engine::SceneManager::FindByNameOrPath("Canvas/Garage/NoMoney/OkButton", true);
     ASSERT_NE(ok, nullptr);
+    // Wide and tall enough for a finger to press.
+    const auto rect = engine::RectTransform::ScreenRectOf(ok);
+    EXPECT_GE(rect.width, 100.0f);
+    EXPECT_GE(rect.height, 60.0f);
     ASSERT_TRUE(ok->GetComponent<engine::Button>()->Click());
     EXPECT_FALSE(Shown(g.nomoney));
     g.Buy();

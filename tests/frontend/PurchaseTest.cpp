@@ -135,6 +135,26 @@ TEST_F(PurchaseTest, APurchaseInAParkingLevelIsGrantedByTheLevel) {
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::unlocked_levels), 29);
 }
 
+TEST_F(PurchaseTest, ALevelLeftBehindGrantsNothingMoreAndTheRouterWritesThePurchase) {
+    RegisterScenes(/*realParkingScene=*/true);
+    AddEmptyScene("FreeMode");
+    StartServices();
+    PlayerPrefs::SetInt(Keys::selected_level, 1);
+    engine::SceneManager::LoadSceneNow("Gameplay_Factory");
+    world.Frame();
+    ASSERT_TRUE(parking::GameManager::Instance);
+    engine::SceneManager::LoadSceneNow("FreeMode");
+    world.Frame();
+    ASSERT_FALSE(parking::GameManager::Instance) << "the level's controller went with its scene";
+    ForgetSoFar();
+    auto* router = world.scene().CreateObject("InAppScript").AddComponent<InAppScript>();
+    router->RemoveAdsIAP_Success();
+    router->UnlockLevelsIAP_Success();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"remove_ads_success", "unlock_lvl_success"}));
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::RemoveAds), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::unlocked_levels), 28) << "the router's grant, not the level's 29";
+}
+
 TEST_F(PurchaseTest, APurchaseWithNeitherAMenuNorALevelIsWrittenDirectly) {
     RegisterScenes();
     StartServices();

@@ -1,4 +1,4 @@
-// The level reward table: the generator's rows and the first-match lookup.
+// The level reward table: the generator's rows, the first-match lookup and the multiplied row.
 #include <gtest/gtest.h>
 
 #include "parking/AllLevelRewards.h"
@@ -40,6 +40,20 @@ TEST(RewardTable, LookupTakesTheFirstMatchAndAnswersNoneForAMissingLevel) {
     EXPECT_EQ(table.GetRewardsForLevel(2), nullptr);
     EXPECT_EQ(AllLevelRewards::CalculateRewardWithMultiplier(18, 3), 54);
     EXPECT_EQ(AllLevelRewards::CalculateRewardWithMultiplier(2000000000, 3), 2147483647);  // no wrap
+}
+
+TEST(RewardTable, AMultipliedRowMultipliesEachAmountAndItsTotalWithoutWrapping) {
+    const LevelReward row = AllLevelRewards::MultipliedReward({7, 18, 11, 7}, 3);
+    EXPECT_EQ(row.level, 7);
+    EXPECT_EQ(row.bronzeCoins, 54);
+    EXPECT_EQ(row.silverCoins, 33);
+    EXPECT_EQ(row.goldCoins, 21);
+    EXPECT_EQ(row.Total(), 108);
+    // An edited table's large amounts stay at the int range, one by one and added up.
+    const LevelReward large = AllLevelRewards::MultipliedReward({1, 1500000000, 800000000, 1}, 2);
+    EXPECT_EQ(large.bronzeCoins, 2147483647);
+    EXPECT_EQ(large.silverCoins, 1600000000);
+    EXPECT_EQ(large.Total(), 2147483647);
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include "common/Keys.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "parking/EnableNoThanksBtn.h"
+#include "parkingjam/EnvironmentController.h"
+#include "parkingjam/EnvironmentWinPanel.h"
 #include "parkingjam/NoAdsButton.h"
 #include "parkingjam/TutorialController.h"
 #include "parkingjam/UIController.h"
@@ -47,10 +51,10 @@ TEST(Layer, WithoutAnAdsManagerTheScreenOpensInItsStagesAndPaysTheWin) {
     puzzle.world.RunSeconds(0.2f);
     EXPECT_TRUE(Puzzle::Shown("CompletePanel_1"));
     EXPECT_EQ(Coins(), 1000);
-    // The screen lies over the puzzle's touch handler: a tap on it is the screen's, not the puzzle's.
+    // The first stage leaves the lot's taps to the puzzle's touch handler (the x3 button stays in reach).
     const auto hits = engine::EventSystem::RaycastAll(Puzzle::Centre());
     ASSERT_FALSE(hits.empty());
-    EXPECT_EQ(hits.front().gameObject->name, "CompletePanel_1");
+    EXPECT_EQ(hits.front().gameObject->name, "TouchHandler");
     EXPECT_TRUE(testing_support::TestWorld::Logged("completed_lvl_pj_1"));
     EXPECT_EQ(Lines("event", "completed_lvl_pj_1"), 0);  // events leave through the manager only
     puzzle.world.RunSeconds(3.9f);
@@ -68,6 +72,83 @@ TEST(Layer, WithoutAnAdsManagerTheScreenOpensInItsStagesAndPaysTheWin) {
     for (const char* exit : {"nextBtn", "homeBtn", "restartBtn"}) EXPECT_TRUE(Puzzle::Shown(exit)) << exit;
     EXPECT_EQ(Puzzle::Find("noThanksBtn")->transform()->localScale().x, 0.0f);
     EXPECT_EQ(Coins(), 1000);  // declining pays nothing more
+}
+
+int LoggedTimes(const std::string& text) {
+    int n = 0;
+    for (const auto& entry : engine::Debug::Captured()) n += entry.message.find(text) != std::string::npos;
+    return n;
+}
+
+// Where a finger lands on the win panel's x3 button: the top of its collider, as the camera shows it.
+Vector2 X3Point() {
+    const auto* panel = parkingjam::LevelController::Environment->WinPanel();
+    const engine::Bounds box = panel->buttonCollider->bounds();
+    return Puzzle::ScreenPoint({box.center.x, box.max().y - 0.05f, box.center.z});
+}
+
+bool X3Live() {
+    const auto* panel = parkingjam::LevelController::Environment->WinPanel();
+    return parkingjam::UITouchHandler::Enabled && panel->getX3Button->activeInHierarchy();
+}
+
+TEST(Layer, TheX3ButtonStaysInAFingersReachUntilTheSecondStageCoversTheScreen) {
+    Puzzle puzzle(Database({OneCarLevel(), OneCarLevel()}));
+    ASSERT_TRUE(Win(puzzle));
+    const float won = engine::Time::time;
+    ASSERT_TRUE(puzzle.RunUntil(X3Live, 4.0f));
+    ASSERT_TRUE(puzzle.RunUntil([] { return Puzzle::Shown("CompletePanel_1"); }, 3.0f));
+    // Well into the first stage, 5 s after the win, the button still takes the tap.
+    puzzle.world.RunSeconds(won + 5.0f - engine::Time::time);
+    const int award = parkingjam::LevelController::Environment->winAmountOfCoins;
+    ASSERT_GT(award, 0);
+    puzzle.Tap(X3Point());
+    EXPECT_EQ(GameController::CoinsCount(), award);
+    EXPECT_EQ(GameController::TurnsAfterRewardVideo, 6);
+    EXPECT_EQ(GameController::CurrentLevelId(), 1);
+    EXPECT_FALSE(GameController::WinStage);
+    EXPECT_EQ(Coins(), 1000);
+    // The second stage is the screen's: its taps never reach the lot.
+    ASSERT_TRUE(puzzle.RunUntil([] { return Puzzle::Shown("CompletePanel_2"); }, 3.0f));
+    EXPECT_LE(engine::Time::time - won, 7.1f);
+    const auto hits = engine::EventSystem::RaycastAll(Puzzle::Centre());
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject->name, "CompletePanel_2");
+}
+
+TEST(Layer, ALotChangedDuringTheWinStillOpensTheCompleteScreenOnTimeAndPaysOnce) {
+    // From just after the win (coins falling) through the x3 button's fade to just before the hand-over.
+    for (float after : {0.1f, 1.0f, 2.5f, 2.65f, 2.95f}) {
+        Puzzle puzzle(Database({OneCarLevel(), OneCarLevel()}));
+        ASSERT_TRUE(Win(puzzle));
+        const float won = engine::Time::time;
+        auto* oldLot = parkingjam::LevelController::Environment.get();
+        const int award = oldLot->winAmountOfCoins;
+        puzzle.world.RunSeconds(after);
+        ASSERT_TRUE(sdk::SkinStore::SelectProduct(11)) << after;
+        puzzle.world.Frame();
+        auto* lot = parkingjam::LevelController::Environment.get();
+        ASSERT_NE(lot, oldLot) << after;
+        EXPECT_FALSE(oldLot->gameObject()->activeInHierarchy()) << after;
+        EXPECT_TRUE(lot->WinPanel()->winCanvas->activeInHierarchy()) << after;
+        EXPECT_EQ(lot->winAmountOfCoins, award) << after;
+
+        ASSERT_TRUE(puzzle.RunUntil([] { return Puzzle::Shown("CompletePanel_1"); }, 3.5f)) << after;
+        EXPECT_NEAR(engine::Time::time - won, 3.0f, 0.04f) << after;
+        EXPECT_EQ(Coins(), 1000) << after;
+        // Every coin still in the air arrives at the new panel, which brings its buttons and touch back.
+        ASSERT_TRUE(puzzle.RunUntil(X3Live, 2.0f)) << after;
+        EXPECT_EQ(lot->collectedAmount, award) << after;
+        EXPECT_EQ(Puzzle::TextOf("coinsText"), "+" + std::to_string(award)) << after;
+        puzzle.world.RunSeconds(won + 5.0f - engine::Time::time);
+        EXPECT_FLOAT_EQ(lot->WinPanel()->noThanksText->color.a, 1.0f) << after;
+        puzzle.Tap(X3Point());
+        EXPECT_EQ(GameController::CoinsCount(), award) << after;
+        puzzle.world.RunSeconds(4.0f);
+        EXPECT_TRUE(Puzzle::Shown("CompletePanel_2")) << after;
+        EXPECT_EQ(Coins(), 1000) << after;
+        EXPECT_EQ(LoggedTimes("completed_lvl_pj_1"), 1) << after;
+    }
 }
 
 TEST(Layer, WithAnAdsManagerTheEventsLeaveAndTheWatchedDoubleRewardPaysThreeThousandInAll) {

@@ -5,10 +5,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "parkingjam/EnvironmentController.h"
+#include "parkingjam/EnvironmentWinPanel.h"
 #include "parkingjam/LevelPoolHandler.h"
 #include "parkingjam/ObstacleController.h"
 #include "sdk/puzzlecore/Pool.h"
+#include "sdk/puzzlecore/Pools.h"
 #include "sdk/puzzlecore/SkinStore.h"
 #include "tests/parkingjam/PuzzleFixture.h"
 
@@ -117,12 +120,78 @@ TEST(Spawning, ANewCarSkinRespawnsTheCarsAtTheirCellsAndANewEnvironmentReplacesT
     EXPECT_NE(respawned->movableRenderer->sharedMaterial()->name.find("Taxi"), std::string::npos);
 
     auto* oldEnvironment = parkingjam::LevelController::Environment.get();
-    ASSERT_TRUE(sdk::SkinStore::SelectProduct(11));  // the harbour
+    ASSERT_TRUE(sdk::SkinStore::SelectProduct(11));  // the harbour, a frame after its choice
+    EXPECT_EQ(parkingjam::LevelController::Environment.get(), oldEnvironment);
+    EXPECT_EQ(GameController::EnvironmentSkinId(), 0);
     puzzle.world.Frame();
     EXPECT_EQ(GameController::EnvironmentSkinId(), 11);
     ASSERT_TRUE(parkingjam::LevelController::Environment);
     EXPECT_NE(parkingjam::LevelController::Environment.get(), oldEnvironment);
     EXPECT_EQ(parkingjam::LevelObjectsSpawner::MovablesCount(), 2);
+}
+
+TEST(Spawning, ALotOrCarSkinChosenAgainIsShownAgainSoChangesMakeNothingNew) {
+    Puzzle puzzle(Database({{5, 6, {{0, 2, 3, 0}, {1, 0, 2, 0}}, {{0, 4, 5}, {1, 4, 1}}}}));
+    auto* city = parkingjam::LevelController::Environment.get();
+    // The new lot takes the panel as the old one shows it, every text's font size with it.
+    auto* cityPanel = city->WinPanel();
+    cityPanel->perfectText->fontSize = 31;
+    cityPanel->coinsText->fontSize = 32;
+    cityPanel->getX3ButtonText->fontSize = 33;
+    cityPanel->noThanksText->fontSize = 34;
+    ASSERT_TRUE(sdk::SkinStore::SelectProduct(11));
+    puzzle.world.Frame();
+    auto* harbour = parkingjam::LevelController::Environment.get();
+    ASSERT_NE(harbour, city);
+    const auto* harbourPanel = harbour->WinPanel();
+    EXPECT_EQ(harbourPanel->perfectText->fontSize, 31);
+    EXPECT_EQ(harbourPanel->coinsText->fontSize, 32);
+    EXPECT_EQ(harbourPanel->getX3ButtonText->fontSize, 33);
+    EXPECT_EQ(harbourPanel->noThanksText->fontSize, 34);
+
+    ASSERT_TRUE(puzzle.StartPlay());
+    ASSERT_TRUE(sdk::SkinStore::SelectProduct(10));
+    puzzle.world.Frame();
+    EXPECT_EQ(parkingjam::LevelController::Environment.get(), city);
+    EXPECT_TRUE(city->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(harbour->gameObject()->activeInHierarchy());
+    // A name finds what is on screen, not a lot put away.
+    EXPECT_EQ(Puzzle::Find("winCanvas"), cityPanel->winCanvas);
+    EXPECT_FALSE(cityPanel->winCanvas->activeSelf());
+
+    // Once each skin has been shown, going back and forth makes no object and no pool more.
+    auto round = [&] {
+        for (int id : {11, 1, 10, 0}) {
+            ASSERT_TRUE(sdk::SkinStore::SelectProduct(id));
+            puzzle.world.Frame();
+        }
+    };
+    round();
+    // Instance numbers count every object made: two marks made around the rounds tell what came between.
+    auto mark = [] { return engine::SceneManager::GetActiveScene()->CreateObject("mark").GetInstanceID(); };
+    const int first = mark();
+    const int before = mark();
+    const int pools = sdk::Pools::Count();
+    for (int i = 0; i < 10; ++i) round();
+    EXPECT_EQ(mark() - before, before - first);
+    EXPECT_EQ(sdk::Pools::Count(), pools);
+    EXPECT_EQ(parkingjam::LevelController::Environment.get(), city);
+    EXPECT_EQ(parkingjam::LevelObjectsSpawner::MovablesCount(), 2);
+    EXPECT_EQ(parkingjam::LevelObjectsSpawner::obstacles().size(), 2u);
+    for (const auto* car : parkingjam::LevelObjectsSpawner::movables())
+        EXPECT_TRUE(car->gameObject()->activeInHierarchy());
+}
+
+TEST(Spawning, ALotChangedWhileTheStartPanelOpensStillLetsTheFirstTapIn) {
+    // Before the panel opens, while its title fades in (touch still off), and after.
+    for (float after : {0.5f, 1.6f, 1.8f, 2.3f, 4.0f}) {
+        Puzzle puzzle(Database({OneCarLevel()}));
+        puzzle.world.RunSeconds(after);
+        ASSERT_TRUE(sdk::SkinStore::SelectProduct(11)) << after;
+        puzzle.world.Frame();
+        ASSERT_TRUE(puzzle.StartPlay()) << after;
+        EXPECT_EQ(parkingjam::LevelObjectsSpawner::MovablesCount(), 1) << after;
+    }
 }
 
 }  // namespace

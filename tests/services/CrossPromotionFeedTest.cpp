@@ -12,8 +12,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/web/WebRequest.h"
 #include "services/FeedAddress.h"
+#include "services/FeedRequest.h"
 #include "services/VelmoCPManager.h"
 #include "tests/services/CrossPromotionFixture.h"
+#include "tests/support/PngFile.h"
 
 namespace {
 
@@ -102,13 +104,71 @@ TEST_F(CrossPromotionTest, OnlyASuccessfulAnswerHoldingOneWebAddressFillsASlot) 
     EXPECT_EQ(manager->tempHolders[1], "");
     EXPECT_EQ(manager->tempHolders[2], "");
 
-    // An address longer than the feed allows is refused too.
-    const std::string tooLong = "https://store.example.com/" + std::string(2048, 'a');
-    Serve(FilePath(0, "PsURL.txt"), 200, tooLong);
+    // A refused address is logged with its reason; a failed request is not.
+    EXPECT_TRUE(world.Logged("Cross-promotion: refused the address in " +
+                             server.Url(FilePath(2, "PsURL.txt")) +
+                             ": it is not an http:// or https:// address"));
+    EXPECT_TRUE(world.Logged("Cross-promotion: refused the address in " +
+                             server.Url(FilePath(3, "PsURL.txt")) + ": it holds a space"));
+    EXPECT_FALSE(world.Logged(FilePath(1, "ImgUrl.txt") + ":"));
+
+    // An address as long as a link is expected to hold is used; a longer one, or one with a C1 control
+    // character, is refused.
+    const std::string prefix = "https://store.example.com/";
+    const std::string longest = prefix + std::string(FeedAddress::kMaxLength - prefix.size(), 'a');
+    Serve(FilePath(0, "PsURL.txt"), 200, longest);
+    Serve(FilePath(1, "PsURL.txt"), 200, longest + "a");
+    Serve(FilePath(2, "PsURL.txt"), 200, kSlots[2].storePage + "\xc2\x9b" + "31m");
     VelmoCPManager::instance = nullptr;
     VelmoCPManager* second = MakeManager();
     Settle();
-    EXPECT_EQ(second->_links[0].GitHublink, "");
+    EXPECT_EQ(second->_links[0].GitHublink, longest);
+    EXPECT_EQ(second->_links[1].GitHublink, "");
+    EXPECT_EQ(second->_links[2].GitHublink, "");
+    EXPECT_TRUE(world.Logged("Cross-promotion: refused the address in " +
+                             server.Url(FilePath(1, "PsURL.txt")) + ": it is longer than 8000 bytes"));
+    EXPECT_TRUE(world.Logged("Cross-promotion: refused the address in " +
+                             server.Url(FilePath(2, "PsURL.txt")) + ": it holds a control character"));
+}
+
+TEST_F(CrossPromotionTest, AnswersOverTheFeedsCapsAreRefusedWithALogLineAndLeaveTheirSlotsEmpty) {
+    ServeFeed();
+    const std::string longPage = "https://store.example.com/" + std::string(FeedRequest::kMaxTextBytes, 'a');
+    Serve(FilePath(0, "PsURL.txt"), 200, longPage);
+    server.Serve(FilePath(1, "ImgUrl.txt"), LoopbackServer::Repeated(std::string(4096, 'a'), 0));
+    server.Serve(
+        ImagePath(0),
+        LoopbackServer::Reply(200, "OK", testing_support::PngFile::Plain(FeedRequest::kMaxPictureSide, 8),
+                              "image/png"));
+    server.Serve(
+        ImagePath(2),
+        LoopbackServer::Reply(200, "OK", testing_support::PngFile::Blank(FeedRequest::kMaxPictureSide + 1, 8),
+                              "image/png"));
+    server.Serve(ImagePath(3), LoopbackServer::Repeated("x", FeedRequest::kMaxPictureBytes + 1, "image/png"));
+    VelmoCPManager* manager = MakeManager();
+    Settle();
+
+    ASSERT_EQ(manager->_links.size(), 4u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"", "1024x8"},
+        {kSlots[1].storePage, "none"},
+        {kSlots[2].storePage, "none"},
+        {kSlots[3].storePage, "none"},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(manager->_links[i].GitHublink, expected[i].first) << "slot " << i;
+        EXPECT_EQ(TextureSize(manager->_links[i]), expected[i].second) << "slot " << i;
+    }
+    for (const std::string& line :
+         {"Cross-promotion: refused " + server.Url(FilePath(0, "PsURL.txt")) +
+              ": The answer is larger than 16384 bytes",
+          "Cross-promotion: refused " + server.Url(FilePath(1, "ImgUrl.txt")) +
+              ": The answer is larger than 16384 bytes",
+          "Cross-promotion: refused " + server.Url(ImagePath(2)) +
+              ": Failed to decode the image: 1025 x 8 pixels is larger than 1024 a side",
+          "Cross-promotion: refused " + server.Url(ImagePath(3)) +
+              ": The answer is larger than 2097152 bytes"})
+        EXPECT_TRUE(world.Logged(line)) << line;
 }
 
 // An address of exactly the longest length is used; one character more is refused. The blanks and line end
@@ -116,7 +176,7 @@ TEST_F(CrossPromotionTest, OnlyASuccessfulAnswerHoldingOneWebAddressFillsASlot) 
 TEST_F(CrossPromotionTest, AnAddressOfTheLongestLengthIsUsedAndOneCharacterMoreIsNot) {
     ServeFeed();
     const std::string prefix = "https://store.example.com/";
-    const std::string longest = prefix + std::string(2048 - prefix.size(), 'a');
+    const std::string longest = prefix + std::string(FeedAddress::kMaxLength - prefix.size(), 'a');
     ASSERT_EQ(longest.size(), FeedAddress::kMaxLength);
     Serve(FilePath(0, "PsURL.txt"), 200, longest);
     Serve(FilePath(1, "PsURL.txt"), 200, longest + "a");

@@ -33,6 +33,9 @@ CrossPromotionTest::CrossPromotionTest() {
          {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
         unsetenv(name);
     engine::WebRequest::deliverNextFrame = true;
+    // The loopback server answers at once; a busy machine must not make an answer miss the frame after its
+    // request, which these tests count on.
+    engine::WebRequest::frameWaitMilliseconds = 60 * 1000;
     VelmoCPManager::feedBaseUrl = server.Url("/");
 }
 

@@ -172,3 +172,33 @@ TEST_F(ServicesTest, AdStepEventsAreNamedByTheirTable) {
     EXPECT_TRUE(world.Logged("Interstitial offline"));
     EXPECT_EQ(sdk::FirebaseAnalytics::SentEvents().size(), 13u);
 }
+
+TEST_F(ServicesTest, TheRewardedFormatsWriteTheirClickAndPaidLinesOnlyWhileLogging) {
+    StartUp();
+    manager->LoggingEnabled = true;
+    ForgetSoFar();
+    manager->ShowBothRADs(nullptr);
+    ASSERT_TRUE(RunUntil("ad", "closed rewarded"));
+    world.RunSeconds(0.6f);
+    manager->ShowBothRADs(nullptr);
+    ASSERT_TRUE(RunUntil("ad", "closed rewarded-interstitial"));
+    world.RunSeconds(0.6f);
+    const auto clickBoth = [this] {
+        for (const char* name : {"rewarded", "rewarded-interstitial"}) AdsSimulator::Click(name);
+        world.Frame();
+        world.Frame();
+    };
+    clickBoth();
+    EXPECT_TRUE(engine::Debug::CapturedContains("Rewarded ad was clicked."));
+    EXPECT_TRUE(engine::Debug::CapturedContains("Rewarded interstitial ad was clicked."));
+    EXPECT_TRUE(engine::Debug::CapturedContains("Rewarded interstitial ad paid 1500 USD."));
+    EXPECT_FALSE(engine::Debug::CapturedContains("Rewarded ad paid"))
+        << "the rewarded ad writes no paid line";
+    EXPECT_EQ(Count("attribution", "click"), 2);
+
+    manager->LoggingEnabled = false;
+    ForgetSoFar();
+    clickBoth();
+    EXPECT_FALSE(engine::Debug::CapturedContains("was clicked."));
+    EXPECT_EQ(Count("attribution", "click"), 2) << "the reports go on without the lines";
+}

@@ -27,13 +27,18 @@ int BoundPort(int socket) {
     return ntohs(address.sin_port);
 }
 
-void SendAll(int socket, const std::string& data) {
+// False once the client has gone or the server stops.
+bool SendAll(int socket, const std::string& data, const std::atomic<bool>& stop) {
     std::size_t sent = 0;
     while (sent < data.size()) {
+        pollfd writable{socket, POLLOUT, 0};
+        if (stop) return false;
+        if (poll(&writable, 1, 50) <= 0) continue;
         const ssize_t n = send(socket, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
+        if (n <= 0) return false;
         sent += static_cast<std::size_t>(n);
     }
+    return true;
 }
 }  // namespace
 
@@ -56,6 +61,19 @@ LoopbackServer::Answer LoopbackServer::Redirect(std::string location) {
 LoopbackServer::Answer LoopbackServer::Stall() {
     Answer answer;
     answer.stall = true;
+    return answer;
+}
+
+LoopbackServer::Answer LoopbackServer::Late(Answer answer, int milliseconds) {
+    answer.delayMilliseconds = milliseconds;
+    return answer;
+}
+
+LoopbackServer::Answer LoopbackServer::Repeated(std::string chunk, std::size_t count,
+                                                std::string contentType) {
+    Answer answer = Reply(200, "OK", "", std::move(contentType));
+    answer.repeated = std::move(chunk);
+    answer.repeatCount = count;
     return answer;
 }
 
@@ -142,17 +160,32 @@ void LoopbackServer::Handle(int client) {
         else
             answer = Reply(404, "Not Found", "no such file: " + path);
     }
-    if (answer.stall) {
-        while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        close(client);
-        return;
+    if (answer.stall || answer.delayMilliseconds > 0) {
+        const auto answerAt =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(answer.delayMilliseconds);
+        while (!stop_ && (answer.stall || std::chrono::steady_clock::now() < answerAt))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (stop_) {
+            close(client);
+            return;
+        }
     }
-    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + answer.reason + "\r\n";
-    head += "Content-Type: " + answer.contentType + "\r\n";
-    head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
-    if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
-    head += "Connection: close\r\n\r\n";
-    SendAll(client, head + answer.body);
+    const bool endless = !answer.repeated.empty() && answer.repeatCount == 0;
+    std::string head;
+    if (!answer.raw) {
+        head = "HTTP/1.1 " + std::to_string(answer.status) + " " + answer.reason + "\r\n";
+        head += "Content-Type: " + answer.contentType + "\r\n";
+        if (!endless)
+            head += "Content-Length: " +
+                    std::to_string(answer.body.size() + answer.repeated.size() * answer.repeatCount) + "\r\n";
+        if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
+        for (const std::string& line : answer.headers) head += line + "\r\n";
+        head += "Connection: close\r\n\r\n";
+    }
+    bool open = SendAll(client, head + answer.body, stop_);
+    if (!answer.repeated.empty())
+        for (std::size_t i = 0; open && (endless || i < answer.repeatCount); ++i)
+            open = SendAll(client, answer.repeated, stop_);
     shutdown(client, SHUT_WR);
     close(client);
 }

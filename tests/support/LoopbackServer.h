@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,8 +21,16 @@ public:
         std::string reason = "OK";
         std::string body;
         std::string contentType = "text/plain";
-        std::string location;  ///< sent as a Location header when set (redirects)
-        bool stall = false;    ///< never answers: holds the connection until the server stops
+        std::string location;              ///< sent as a Location header when set (redirects)
+        bool stall = false;                ///< never answers: holds the connection until the server stops
+        int delayMilliseconds = 0;         ///< waits this long before answering
+        std::vector<std::string> headers;  ///< further header lines, e.g. "Content-Encoding: gzip"
+        /// Sent after the body, `repeatCount` times (counted in the Content-Length), or over and over while
+        /// the client reads when `repeatCount` is 0; the answer then has no Content-Length and ends when the
+        /// client leaves.
+        std::string repeated;
+        std::size_t repeatCount = 0;
+        bool raw = false;  ///< the body and `repeated` are all that is sent: no status line, no headers
     };
 
     /// An answer with a status and a body.
@@ -31,6 +40,11 @@ public:
     static Answer Redirect(std::string location);
     /// No answer at all, until the server stops.
     static Answer Stall();
+    /// `answer`, sent only after that many milliseconds.
+    static Answer Late(Answer answer, int milliseconds);
+    /// A 200 whose body is `chunk` `count` times over (with its Content-Length), or without end when
+    /// `count` is 0.
+    static Answer Repeated(std::string chunk, std::size_t count, std::string contentType = "text/plain");
 
     explicit LoopbackServer(int lifetimeSeconds = 30);
     ~LoopbackServer();

@@ -11,11 +11,13 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/ZeroDeflate.h"
 
 using engine::WebRequest;
 using Result = engine::WebRequest::Result;
 using testing_support::LoopbackServer;
 using testing_support::TestWorld;
+using testing_support::ZeroDeflate;
 
 namespace {
 
@@ -133,6 +135,7 @@ TEST_F(WebRequests, TexturesDecodeOrFailAsDataProcessing) {
         EXPECT_EQ(bad->responseCode, 200) << path;
         EXPECT_FALSE(bad->downloadHandler.texture) << path;
         EXPECT_FALSE(bad->error.empty()) << path;
+        EXPECT_FALSE(bad->overLimit) << path;
     }
 
     // An error status keeps its body and decodes nothing.
@@ -143,6 +146,101 @@ TEST_F(WebRequests, TexturesDecodeOrFailAsDataProcessing) {
     EXPECT_EQ(missing->responseCode, 404);
     EXPECT_EQ(missing->downloadHandler.text, "no such file: /missing.png");
     EXPECT_FALSE(missing->downloadHandler.texture);
+}
+
+TEST_F(WebRequests, AnswersLargerThanTheRequestAllowsAreRefusedWhateverTheirShape) {
+    constexpr std::size_t kLimit = 64 << 10;
+    auto gzip = [](std::string head, std::string repeated) {
+        LoopbackServer::Answer answer = LoopbackServer::Repeated(std::move(repeated), 0);
+        answer.body = std::move(head);
+        answer.headers = {"Content-Encoding: gzip"};
+        return answer;
+    };
+    LoopbackServer::Answer headers =
+        LoopbackServer::Repeated("X-Filler: " + std::string(100, 'a') + "\r\n", 0);
+    headers.raw = true;
+    headers.body = "HTTP/1.1 200 OK\r\n";
+    server.Serve("/announced", LoopbackServer::Repeated("x", kLimit + 1));
+    server.Serve("/endless", LoopbackServer::Repeated(std::string(4096, 'x'), 0));
+    server.Serve("/bomb", gzip(ZeroDeflate::GzipHeader(), ZeroDeflate::Blocks(1 << 20)));
+    server.Serve("/padding", gzip(ZeroDeflate::GzipHeader(), ZeroDeflate::Empty()));
+    server.Serve("/headers", headers);
+    server.Serve("/exact", LoopbackServer::Repeated("y", kLimit));
+    LoopbackServer::Answer smallBomb = LoopbackServer::Reply(200, "OK", ZeroDeflate::Gzip(kLimit));
+    smallBomb.headers = {"Content-Encoding: gzip"};
+    server.Serve("/small-bomb", smallBomb);
+
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"/announced", "The answer is larger than 65536 bytes"},
+        {"/endless", "The answer is larger than 65536 bytes"},
+        {"/bomb", "The answer is larger than 65536 bytes"},
+        {"/padding", "The answer is larger than 65536 bytes"},
+        {"/headers", "The answer's headers are larger than 65536 bytes"},
+    };
+    for (const auto& [path, error] : refused) {
+        auto request = WebRequest::Get(server.Url(path));
+        request->maxBodyBytes = kLimit;
+        request->SendWebRequest();
+        ASSERT_TRUE(AwaitDone(*request, 10000)) << path;
+        EXPECT_EQ(request->result, Result::DataProcessingError) << path << ": " << request->error;
+        EXPECT_TRUE(request->overLimit) << path;
+        EXPECT_EQ(request->error, error) << path;  // as received, or once decompressed
+        EXPECT_TRUE(request->downloadHandler.text.empty()) << path << ": nothing of it is kept";
+    }
+    // Up to the limit is fine, also once decompressed.
+    for (const auto& [path, text] : {std::pair{"/exact", std::string(kLimit, 'y')},
+                                     std::pair{"/small-bomb", std::string(kLimit, '\0')}}) {
+        auto request = WebRequest::Get(server.Url(path));
+        request->maxBodyBytes = kLimit;
+        request->SendWebRequest();
+        ASSERT_TRUE(AwaitDone(*request)) << path;
+        EXPECT_EQ(request->result, Result::Success) << path << ": " << request->error;
+        EXPECT_FALSE(request->overLimit) << path;
+        EXPECT_TRUE(request->downloadHandler.text == text)
+            << path << ": " << request->downloadHandler.text.size();
+    }
+}
+
+TEST_F(WebRequests, PicturesLargerThanTheRequestAllowsAreRefusedAndBombsAreNotUnpacked) {
+    using testing_support::PngFile;
+    server.Serve("/64x10.png", LoopbackServer::Reply(200, "OK", PngFile::Plain(64, 10), "image/png"));
+    server.Serve("/65x10.png", LoopbackServer::Reply(200, "OK", PngFile::Plain(65, 10), "image/png"));
+    server.Serve("/10x65.png", LoopbackServer::Reply(200, "OK", PngFile::Plain(10, 65), "image/png"));
+    server.Serve("/blank.png", LoopbackServer::Reply(200, "OK", PngFile::Blank(100, 50), "image/png"));
+    server.Serve("/huge.png", LoopbackServer::Reply(200, "OK", PngFile::Blank(8192, 8192), "image/png"));
+    // 16 x 16 pixels need about a kilobyte; this one's data unpacks to 64 MiB.
+    server.Serve("/bomb.png",
+                 LoopbackServer::Reply(200, "OK", PngFile::Bomb(16, 16, 64u << 20), "image/png"));
+
+    struct Case {
+        std::string path;
+        int maxSide;
+        std::string size;  // "WxH" of the picture, or "" when refused for its size
+    };
+    const std::vector<Case> cases = {
+        {"/64x10.png", 64, "64x10"},
+        {"/65x10.png", 64, ""},
+        {"/10x65.png", 64, ""},
+        {"/blank.png", WebRequest::kMaxTextureSide, "100x50"},
+        {"/huge.png", WebRequest::kMaxTextureSide, ""},
+        {"/bomb.png", WebRequest::kMaxTextureSide, ""},
+    };
+    for (const Case& c : cases) {
+        auto request = WebRequest::GetTexture(server.Url(c.path));
+        request->maxTextureSide = c.maxSide;
+        request->SendWebRequest();
+        ASSERT_TRUE(AwaitDone(*request, 10000)) << c.path;
+        const auto& texture = request->downloadHandler.texture;
+        if (c.size.empty()) {
+            EXPECT_EQ(request->result, Result::DataProcessingError) << c.path;
+            EXPECT_TRUE(request->overLimit) << c.path << ": " << request->error;
+            EXPECT_FALSE(texture) << c.path;
+        } else {
+            ASSERT_EQ(request->result, Result::Success) << c.path << ": " << request->error;
+            ASSERT_TRUE(texture) << c.path;
+            EXPECT_EQ(std::to_string(texture->width()) + "x" + std::to_string(texture->height()), c.size);
+        }
+    }
 }
 
 class Fetcher : public engine::MonoBehaviour {
@@ -173,6 +271,7 @@ TEST_F(WebRequests, RoutineResumesOnTheMainThreadWithTheResult) {
 
 TEST_F(WebRequests, HeadlessFramesTakeEachAnswerInTheFrameAfterItsRequest) {
     WebRequest::deliverNextFrame = true;
+    WebRequest::frameWaitMilliseconds = 60 * 1000;  // however busy the machine
     server.Serve("/a.txt", LoopbackServer::Reply(200, "OK", "first"));
     auto* fetcher = world.Make<Fetcher>("Fetcher");
     for (int round = 0; round < 3; ++round) {
@@ -182,6 +281,41 @@ TEST_F(WebRequests, HeadlessFramesTakeEachAnswerInTheFrameAfterItsRequest) {
         world.Frame();
         EXPECT_EQ(fetcher->log, (std::vector<std::string>{"sent", "Success:first"})) << round;
     }
+}
+
+TEST_F(WebRequests, AHeadlessFrameWaitsOnlyBrieflyForAnAnswerThatIsLateAndALaterFrameTakesIt) {
+    WebRequest::deliverNextFrame = true;
+    ASSERT_EQ(WebRequest::frameWaitMilliseconds, WebRequest::kFrameWaitMilliseconds);
+    server.Serve("/prompt.txt", LoopbackServer::Reply(200, "OK", "prompt"));
+    server.Serve("/late.txt", LoopbackServer::Late(LoopbackServer::Reply(200, "OK", "late"), 2000));
+    server.Serve("/never", LoopbackServer::Stall());
+
+    auto stalled = WebRequest::Get(server.Url("/never"));
+    stalled->timeout = 8;
+    auto late = WebRequest::Get(server.Url("/late.txt"));
+    auto prompt = WebRequest::Get(server.Url("/prompt.txt"));
+    for (auto* request : {&stalled, &late, &prompt}) (*request)->SendWebRequest();
+    world.Frame();
+    // The prompt answer is taken in the frame after its request, as ever; the others did not hold that frame
+    // until they ended.
+    EXPECT_TRUE(prompt->isDone);
+    EXPECT_EQ(prompt->downloadHandler.text, "prompt");
+    EXPECT_FALSE(late->isDone);
+    EXPECT_FALSE(stalled->isDone);
+
+    // Nor do they hold the frames after it: thirty of them pass long before the stalled request's time-out.
+    world.RunFrames(30);
+    EXPECT_FALSE(stalled->isDone);
+
+    // The late answer is taken by the first frame after it arrives.
+    for (int frame = 0; frame < 500 && !late->isDone; ++frame) {
+        engine::MainThreadQueue::WaitForWork(20);
+        world.Frame();
+    }
+    EXPECT_EQ(late->result, Result::Success) << late->error;
+    EXPECT_EQ(late->downloadHandler.text, "late");
+    EXPECT_FALSE(stalled->isDone);
+    stalled->Abort();
 }
 
 TEST_F(WebRequests, RequestsOutliveTheirOwnersAndAbortEndsAtOnce) {
