@@ -47,4 +47,18 @@ std::vector<engine::GameObject*> PedalHud(engine::GameObject& parent, std::span<
     return made;
 }
 
+std::vector<engine::GameObject*> CornerPedalHud(engine::GameObject& parent,
+                                                const std::array<engine::Vector2, 5>& offsets) {
+    using Kind = sdk::ControllerButton::Kind;
+    const engine::Vector2 left{0.0f, 0.0f};
+    const engine::Vector2 right{1.0f, 0.0f};
+    const engine::Vector2 size{kCornerPedalSide, kCornerPedalSide};
+    const Pedal pedals[] = {{"LeftBtn", Kind::Left, ui::Spot{left, offsets[0], size}},
+                            {"RightBtn", Kind::Right, ui::Spot{left, offsets[1], size}},
+                            {"raceBtn", Kind::Gas, ui::Spot{right, offsets[2], size}},
+                            {"reverseBtn", Kind::Brake, ui::Spot{right, offsets[3], size}},
+                            {"HandbrakeBtn", Kind::Handbrake, ui::Spot{right, offsets[4], size}}};
+    return PedalHud(parent, pedals);
+}
+
 }  // namespace content::parts

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "content/ui/Layout.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "sdk/vehicle/ControllerButton.h"
 
@@ -39,5 +41,13 @@ struct Pedal {
 /// The driving controls below `parent`, made in the order given (grid cells are taken in that order);
 /// returns their objects in that order.
 std::vector<engine::GameObject*> PedalHud(engine::GameObject& parent, std::span<const Pedal> pedals);
+
+/// The side of a driving control laid out in the corners of the screen, pixels.
+inline constexpr float kCornerPedalSide = 160.0f;
+/// The driving controls in the bottom corners of `parent`, each kCornerPedalSide square: the left and right
+/// arrows centred at the first two offsets from the bottom left corner, then the gas pedal, the brake and
+/// the handbrake at the other three from the bottom right corner. Returns their objects in that order.
+std::vector<engine::GameObject*> CornerPedalHud(engine::GameObject& parent,
+                                                const std::array<engine::Vector2, 5>& offsets);
 
 }  // namespace content::parts

@@ -1,9 +1,9 @@
 #include "content/classic/ClassicGarageContent.h"
 
 #include <array>
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "classic/data/GameConfigs.h"
 #include "classic/data/Marketing.h"
@@ -11,11 +11,9 @@
 #include "classic/play/IfCarIs.h"
 #include "classic/play/SensorConnectorForDrivo.h"
 #include "classic/play/SensorScript.h"
-#include "content/UiLayout.h"
-#include "content/classic/ClassicUi.h"
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
-#include "engine/Ref.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -41,12 +39,10 @@ namespace {
 using classic::GameConfigs;
 using engine::GameObject;
 using engine::Vector2;
-namespace ui = classic_ui;
 
 // The garage's screen, in pixels from its centre: the arrows at the sides, a row of controls along the
 // bottom, the swatches above it, the price (or the not-for-sale note) under the vehicle, the not-enough-money
 // notice over it, the balance at the top right and the statistic bars below it.
-const Vector2 kCentre{0.5f, 0.5f};
 const Vector2 kArrowSize{150.0f, 150.0f};
 constexpr float kArrowX = 780.0f;
 constexpr float kRowY = -440.0f;
@@ -85,37 +81,10 @@ const std::array<engine::Color, 5> kPaints = {engine::Color::white(), engine::Co
                                               engine::Color::yellow()};
 constexpr int kTextureCount = 3;
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject& child = parent.scene()->CreateObject(name, &parent);
-    ui_layout::FitToParent(child, parent);
-    return child;
-}
-
-engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text) {
-    auto* label = Child(parent, name).AddComponent<engine::Text>();
-    label->raycastTarget = false;
-    label->text = text;
-    label->fontSize = 28;
-    return *label;
-}
-
 // A control of the garage, centred `offset` pixels from its parent's centre.
 engine::Button& ButtonOn(GameObject& parent, const std::string& name, classic::Marketing& garage,
                          const std::string& method, Vector2 offset, Vector2 size, engine::Arg arg = {}) {
-    GameObject& object = Child(parent, name);
-    object.AddComponent<engine::Image>();
-    auto* button = object.AddComponent<engine::Button>();
-    button->onClick.Bind(&garage, method, std::move(arg));
-    ui::Place(object, kCentre, offset, size);
-    return *button;
-}
-
-// After the button's own operation, shows these controls again (the editor's SetActive binding).
-void ShowAfterClick(engine::Button& button, std::initializer_list<GameObject*> controls) {
-    for (GameObject* control : controls)
-        button.onClick.AddListener([shown = engine::Ref<GameObject>(control)] {
-            if (shown) shown->SetActive(true);
-        });
+    return ui::ButtonAt(parent, name, ui::Centred(offset, size), &garage, method, std::move(arg));
 }
 
 // The body measures of each vehicle, in catalogue order: mass, body box, wheelbase, track.
@@ -145,7 +114,7 @@ constexpr std::array<float, 3> kBeepRates = {0.6f, 1.2f, 1.8f};
 constexpr std::array<float, 3> kBeepLengths = {0.12f, 0.25f, 0.5f};
 
 void BuildSensor(GameObject& root, sdk::CarController& car, const Build& build) {
-    GameObject& sensor = Child(root, "Sensor");
+    GameObject& sensor = root.scene()->CreateObject("Sensor", &root);
     const float top = 0.2f + build.body.y;
     auto* volume = sensor.AddComponent<engine::BoxCollider>(
         engine::Vector3{build.body.x + 2.0f * kSensorReach, top - kSensorFloor,
@@ -155,7 +124,7 @@ void BuildSensor(GameObject& root, sdk::CarController& car, const Build& build) 
     auto* beeper = sensor.AddComponent<classic::SensorScript>();
     beeper->maxdistance = 1.0f;
     for (std::size_t i = 0; i < kBeepRates.size(); ++i) {
-        GameObject& beep = Child(sensor, "Beep" + std::to_string(i + 1));
+        GameObject& beep = root.scene()->CreateObject("Beep" + std::to_string(i + 1), &sensor);
         auto* source = beep.AddComponent<engine::AudioSource>();
         source->clip = engine::AudioClip::Make("beep" + std::to_string(i + 1), kBeepLengths[i]);
         source->loop = true;
@@ -169,18 +138,14 @@ void BuildSensor(GameObject& root, sdk::CarController& car, const Build& build) 
 // model drawn in its first paint, the body's collider tagged "Player", and the parking sensor.
 void BuildVehicle(GameObject& root, const std::string& id, const Build& build) {
     root.AddComponent<classic::MaterialLoader>();
-    sdk::CarBuilder::Options options;
-    options.mass = build.mass;
-    options.bodySize = build.body;
-    options.bodyCenter = {0.0f, 0.2f + 0.5f * build.body.y, 0.0f};  // the floor rides 20 cm over the ground
-    options.wheelbase = build.wheelbase;
-    options.track = build.track;
+    const sdk::CarBuilder::Options options =
+        sdk::CarBuilder::Measures(build.mass, build.body, build.wheelbase, build.track);
     sdk::CarController* car = sdk::CarBuilder::Build(root, options);
     car->SetEnabled(false);
     if (engine::Transform* body = root.transform()->Find("Colliders/Body"))
         body->gameObject()->tag = "Player";
 
-    GameObject& model = Child(root, "Model");
+    GameObject& model = root.scene()->CreateObject("Model", &root);
     model.transform()->SetLocalPosition(options.bodyCenter);
     model.AddComponent<engine::MeshFilter>(id);
     auto* renderer = model.AddComponent<engine::MeshRenderer>();
@@ -191,15 +156,10 @@ void BuildVehicle(GameObject& root, const std::string& id, const Build& build) {
 }
 
 engine::Transform& Bars(GameObject& parent, const std::string& name, float Statistics::*value, float y) {
-    GameObject& bars = Child(parent, name);
-    ui::Place(bars, kCentre, {kBarsX, y}, {360.0f, 30.0f});
-    for (std::size_t i = 0; i < GameConfigs::Busses.size(); ++i) {
-        auto* bar = Child(bars, GameConfigs::Busses[i]).AddComponent<engine::Image>();
-        bar->raycastTarget = false;
-        bar->type = engine::Image::Type::Filled;
-        bar->fillMethod = engine::Image::FillMethod::Horizontal;
-        bar->SetFillAmount(kStatistics[i].*value);
-    }
+    GameObject& bars = ui::Child(parent, name);
+    ui::Place(bars, ui::Centred({kBarsX, y}, {360.0f, 30.0f}));
+    for (std::size_t i = 0; i < GameConfigs::Busses.size(); ++i)
+        ui::Picture(bars, GameConfigs::Busses[i], true).SetFillAmount(kStatistics[i].*value);
     return *bars.transform();
 }
 
@@ -209,17 +169,17 @@ Vector2 SwatchAt(int i) {
 }
 
 GameObject& MaterialChoices(GameObject& parent, classic::Marketing& garage) {
-    GameObject& panel = Child(parent, "MaterialPanel");
-    ui::Place(panel, kCentre, {0.0f, -200.0f}, {900.0f, 110.0f});
+    GameObject& panel = ui::Child(parent, "MaterialPanel");
+    ui::Place(panel, ui::Centred({0.0f, -200.0f}, {900.0f, 110.0f}));
     for (const std::string& id : GameConfigs::Busses) {
-        GameObject& vehicle = Child(panel, id);
-        GameObject& colors = Child(vehicle, "colors");
+        GameObject& vehicle = ui::Child(panel, id);
+        GameObject& colors = ui::Child(vehicle, "colors");
         for (int i = 0; i < static_cast<int>(kPaints.size()); ++i) {
             engine::Button& swatch = ButtonOn(colors, "Color" + std::to_string(i), garage, "SelectColor",
                                               SwatchAt(i), kSwatchSize, i);
             swatch.GetComponent<engine::Image>()->color = kPaints[static_cast<std::size_t>(i)];
         }
-        GameObject& textures = Child(vehicle, "textures");
+        GameObject& textures = ui::Child(vehicle, "textures");
         for (int i = 0; i < kTextureCount; ++i)
             ButtonOn(textures, "Texture" + std::to_string(i), garage, "SelectTexture", SwatchAt(i),
                      kSwatchSize, i);
@@ -240,30 +200,32 @@ void RegisterClassicGarageContent() {
 }
 
 classic::Marketing& BuildClassicGarage(GameObject& parent) {
-    GameObject& panel = Child(parent, "Garage");
-    ui::Stretch(panel);
     // Wired while hidden, so that the garage's first enable already sees its arrows.
-    panel.SetActive(false);
+    GameObject& panel = ui::Child(parent, "Garage", false);
+    ui::Stretch(panel);
     auto& garage = *panel.AddComponent<classic::Marketing>();
 
-    GameObject& platform = Child(panel, "Platform");
+    GameObject& platform = ui::Child(panel, "Platform");
     platform.transform()->SetPositionAndRotation({0.0f, 0.0f, 6.0f},
                                                  engine::Quaternion::Euler(0.0f, 150.0f, 0.0f));
     garage.Platform = platform.transform();
     // The shown vehicle is a real car: it stands on the platform's floor.
-    GameObject& floor = Child(platform, "Floor");
+    GameObject& floor = ui::Child(platform, "Floor");
     floor.transform()->SetLocalPosition({0.0f, -0.25f, 0.0f});
     floor.AddComponent<engine::BoxCollider>(engine::Vector3{8.0f, 0.5f, 8.0f});
 
-    garage.previous =
-        ButtonOn(panel, "Previous", garage, "BackBus", {-kArrowX, 0.0f}, kArrowSize).gameObject();
-    garage.next = ButtonOn(panel, "Next", garage, "NextBus", {kArrowX, 0.0f}, kArrowSize).gameObject();
+    engine::Button& previous = ButtonOn(panel, "Previous", garage, "BackBus", {-kArrowX, 0.0f}, kArrowSize);
+    engine::Button& next = ButtonOn(panel, "Next", garage, "NextBus", {kArrowX, 0.0f}, kArrowSize);
+    garage.previous = previous.gameObject();
+    garage.next = next.gameObject();
     // The row, left to right: paint, texture, select, buy, and the reset to the stored selection.
     const auto inRow = [](int position) {
         return Vector2{kRowPitch * static_cast<float>(position - 2), kRowY};
     };
-    garage.SelectButton = ButtonOn(panel, "Select", garage, "Select", inRow(2), kRowButton).gameObject();
-    garage.BuyButton = ButtonOn(panel, "Buy", garage, "Buy", inRow(3), kRowButton).gameObject();
+    engine::Button& select = ButtonOn(panel, "Select", garage, "Select", inRow(2), kRowButton);
+    engine::Button& buy = ButtonOn(panel, "Buy", garage, "Buy", inRow(3), kRowButton);
+    garage.SelectButton = select.gameObject();
+    garage.BuyButton = buy.gameObject();
     engine::Button& reset = ButtonOn(panel, "Back", garage, "Back", inRow(4), kRowButton);
     engine::Button& changeColor = ButtonOn(panel, "ChangeColor", garage, "ShowColors", inRow(0), kRowButton);
     engine::Button& changeTexture =
@@ -271,69 +233,59 @@ classic::Marketing& BuildClassicGarage(GameObject& parent) {
     garage.ChangeColor = changeColor.gameObject();
     garage.ChangeTexture = changeTexture.gameObject();
     // Opening one kind of material keeps the way to the other open.
-    ShowAfterClick(changeColor, {garage.ChangeTexture});
-    ShowAfterClick(changeTexture, {garage.ChangeColor});
+    ui::ShowOnClick(changeColor, *garage.ChangeTexture);
+    ui::ShowOnClick(changeTexture, *garage.ChangeColor);
 
-    GameObject& special = *Label(panel, "SpecialCarText", "Not for sale").gameObject();
-    ui::Place(special, kCentre, kNoteAt, kNoteSize);
+    GameObject& special =
+        *ui::Label(panel, "SpecialCarText", "Not for sale", ui::Centred(kNoteAt, kNoteSize)).gameObject();
     special.SetActive(false);
     garage.SpecialCarText = &special;
 
-    GameObject& priceBox = Child(panel, "PriceBox");
-    ui::Place(priceBox, kCentre, kNoteAt, kNoteSize);
-    garage.PriceText = &Label(priceBox, "Price", "");
-    garage.GoldIcon = Child(priceBox, "GoldIcon").AddComponent<engine::Image>()->gameObject();
-    garage.PearlIcon = Child(priceBox, "PearlIcon").AddComponent<engine::Image>()->gameObject();
-    for (GameObject* icon : {garage.GoldIcon, garage.PearlIcon}) {
-        ui_layout::Decorative(*icon);
-        ui::Place(*icon, kCentre, {-180.0f, 0.0f}, {50.0f, 50.0f});
-    }
+    GameObject& priceBox = ui::Child(panel, "PriceBox");
+    ui::Place(priceBox, ui::Centred(kNoteAt, kNoteSize));
+    garage.PriceText = &ui::Label(priceBox, "Price", "");
+    const ui::Spot icon = ui::Centred({-180.0f, 0.0f}, {50.0f, 50.0f});
+    garage.GoldIcon = ui::Picture(priceBox, "GoldIcon", icon).gameObject();
+    garage.PearlIcon = ui::Picture(priceBox, "PearlIcon", icon).gameObject();
     garage.PearlIcon->SetActive(false);
 
     // A notice over the vehicle. It lets taps through to the garage's controls; the arrows step on and take
     // it away with the vehicle.
-    GameObject& noMoney = Child(panel, "NoMoney");
-    ui::Place(noMoney, kCentre, {0.0f, 330.0f}, {600.0f, 80.0f});
-    noMoney.AddComponent<engine::Image>()->raycastTarget = false;
-    Label(noMoney, "Message", "Not enough money");
-    GameObject& ok = Child(noMoney, "OkButton");
-    ok.AddComponent<engine::Image>();
-    engine::Button& dismiss = *ok.AddComponent<engine::Button>();
+    GameObject& noMoney =
+        *ui::Picture(panel, "NoMoney", ui::Centred({0.0f, 330.0f}, {600.0f, 80.0f})).gameObject();
+    ui::Label(noMoney, "Message", "Not enough money");
     // A finger-sized button at the notice's right end, as on the level menu's notice.
-    ui::Place(ok, {1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 70.0f});
-    dismiss.onClick.AddListener([notice = engine::Ref<GameObject>(&noMoney)] {
-        if (notice) notice->SetActive(false);
-    });
+    ui::HideOnClick(ui::ButtonAt(noMoney, "OkButton", {{1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 70.0f}}),
+                    noMoney);
     noMoney.SetActive(false);
     garage.nomoney = &noMoney;
 
-    garage.GoldText = &Label(panel, "Gold", "");
-    ui::Place(*garage.GoldText->gameObject(), kCentre, {760.0f, 470.0f}, {300.0f, 60.0f});
+    garage.GoldText = &ui::Label(panel, "Gold", "", ui::Centred({760.0f, 470.0f}, {300.0f, 60.0f}));
     garage.speedBars = &Bars(panel, "SpeedBars", &Statistics::speed, kFirstBarY);
     garage.accBars = &Bars(panel, "AccBars", &Statistics::acceleration, kFirstBarY - kBarPitch);
     garage.controlBars = &Bars(panel, "ControlBars", &Statistics::control, kFirstBarY - 2.0f * kBarPitch);
     garage.MaterialPanel = &MaterialChoices(panel, garage);
     // A preview hides both controls while its price is up; the choices bring them back beside it.
-    for (engine::Button* choice : garage.MaterialPanel->GetComponentsInChildren<engine::Button>(true))
-        ShowAfterClick(*choice, {garage.ChangeColor, garage.ChangeTexture});
+    for (engine::Button* choice : garage.MaterialPanel->GetComponentsInChildren<engine::Button>(true)) {
+        ui::ShowOnClick(*choice, *garage.ChangeColor);
+        ui::ShowOnClick(*choice, *garage.ChangeTexture);
+    }
 
     panel.SetActive(true);
 
     // The captions come after the rest of the panel, as the localisation meets the texts in the order they
     // were made.
-    const std::pair<GameObject*, const char*> captions[] = {
-        {garage.previous, "<"},          {garage.next, ">"},
-        {garage.ChangeColor, "Paint"},   {garage.ChangeTexture, "Texture"},
-        {garage.SelectButton, "Select"}, {garage.BuyButton, "Buy"},
-        {reset.gameObject(), "Reset"}};
-    for (const auto& [button, caption] : captions) Label(*button, "Text", caption);
+    const std::pair<engine::Button*, const char*> captions[] = {
+        {&previous, "<"},    {&next, ">"},  {&changeColor, "Paint"}, {&changeTexture, "Texture"},
+        {&select, "Select"}, {&buy, "Buy"}, {&reset, "Reset"}};
+    for (const auto& [button, caption] : captions) ui::Captioned(*button, caption);
 
     // A note over the vehicle every new player starts with.
-    GameObject& badge = Child(panel, "FirstCarBadge");
+    GameObject& badge = ui::Child(panel, "FirstCarBadge");
     auto* ifCar = badge.AddComponent<classic::IfCarIs>();
     ifCar->marketing = &garage;
     ifCar->car = GameConfigs::Busses.front();
-    ui::Caption(badge, "Note", "Your first car", kCentre, {0.0f, 400.0f}, {500.0f, 60.0f});
+    ui::Label(badge, "Note", "Your first car", ui::Centred({0.0f, 400.0f}, {500.0f, 60.0f}));
     return garage;
 }
 

@@ -25,9 +25,9 @@
 #include "classic/play/ShowChance.h"
 #include "classic/play/StartPointScript.h"
 #include "classic/play/TimeIndicator.h"
+#include "content/SceneParts.h"
 #include "content/classic/ClassicMenusContent.h"
-#include "content/classic/ClassicUi.h"
-#include "content/ui/PanelSwitch.h"
+#include "content/ui/Widgets.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -55,10 +55,11 @@ namespace content {
 namespace {
 
 using classic::GameConfigs;
+using classic_menu::kButtonSize;
+using classic_menu::kTextSize;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-namespace ui = classic_ui;
 
 // Stops lie 25 m apart along the road; the road drifts sideways by one of four shapes.
 constexpr float kLeg = 25.0f;
@@ -136,13 +137,15 @@ void Draw(GameObject& object, const std::string& mesh, const engine::Color& colo
     object.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Paint(mesh, color));
 }
 
+// A solid grey block.
 GameObject& Solid(GameObject& parent, const std::string& name, const Vector3& position, const Vector3& size) {
-    GameObject& box = parent.scene()->CreateObject(name, &parent);
-    box.transform()->SetLocalPosition(position);
-    box.AddComponent<engine::BoxCollider>(size);
+    GameObject& box = parts::Solid(parent, name, position, size);
     Draw(box, "Cube", engine::Color::gray());
     return box;
 }
+
+// The horn and the gear button of the HUD, as large as its pedals.
+const Vector2 kPedalSize{parts::kCornerPedalSide, parts::kCornerPedalSide};
 
 // The shared screens and controls the runs point at.
 struct Shared {
@@ -253,17 +256,17 @@ GameObject& BuildCamera(engine::Scene& scene) {
 }
 
 void BuildHud(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared) {
-    GameObject& hud = ui::Canvas(scene.CreateObject("HUD"), 0);
-    shared.lifeText = &ui::Caption(hud, "LifeText", "", {0.0f, 1.0f}, {160.0f, -60.0f}, {240.0f, 60.0f});
+    GameObject& hud = ui::ScreenCanvas(scene.CreateObject("HUD"), 0);
+    shared.lifeText = &ui::Label(hud, "LifeText", "", {{0.0f, 1.0f}, {160.0f, -60.0f}, {240.0f, 60.0f}});
     engine::Text& clock =
-        ui::Caption(hud, "TimeIndicator", "", {0.5f, 1.0f}, {0.0f, -60.0f}, {240.0f, 60.0f});
+        ui::Label(hud, "TimeIndicator", "", {{0.5f, 1.0f}, {0.0f, -60.0f}, {240.0f, 60.0f}});
     clock.gameObject()->AddComponent<classic::TimeIndicator>()->text = &clock;
-    ui::Tap(hud, "PauseButton", &loader, "afterAdPause", {1.0f, 1.0f}, {-90.0f, -70.0f}, {},
-            {120.0f, 100.0f});
+    ui::CaptionedButton(hud, "PauseButton", "PauseButton", {{1.0f, 1.0f}, {-90.0f, -70.0f}, {120.0f, 100.0f}},
+                        &loader, "afterAdPause");
 
-    GameObject& horn = scene.CreateObject("Korna", &hud);
+    GameObject& horn = ui::Child(hud, "Korna");
     horn.AddComponent<engine::Image>();
-    ui::Place(horn, {1.0f, 0.0f}, {-120.0f, 120.0f}, {160.0f, 160.0f});
+    ui::Place(horn, {{1.0f, 0.0f}, {-120.0f, 120.0f}, kPedalSize});
     auto* sound = horn.AddComponent<engine::AudioSource>();
     sound->clip = engine::AudioClip::Make("horn", 1.0f);
     sound->loop = true;
@@ -272,34 +275,22 @@ void BuildHud(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared
 
     // The pedals, the arrows and the handbrake, and the drive/reverse choice of the run's semi-automatic
     // gearbox above the horn: without it a car that overshot a stop could never back into it.
-    using Pedal = sdk::ControllerButton::Kind;
-    const std::tuple<const char*, Pedal, Vector2, Vector2> pedals[] = {
-        {"LeftBtn", Pedal::Left, {0.0f, 0.0f}, {120.0f, 120.0f}},
-        {"RightBtn", Pedal::Right, {0.0f, 0.0f}, {320.0f, 120.0f}},
-        {"raceBtn", Pedal::Gas, {1.0f, 0.0f}, {-320.0f, 120.0f}},
-        {"reverseBtn", Pedal::Brake, {1.0f, 0.0f}, {-520.0f, 120.0f}},
-        {"HandbrakeBtn", Pedal::Handbrake, {1.0f, 0.0f}, {-720.0f, 120.0f}}};
-    for (const auto& [name, kind, anchor, offset] : pedals) {
-        GameObject& pedal = scene.CreateObject(name, &hud);
-        pedal.AddComponent<engine::Image>();
-        pedal.AddComponent<sdk::ControllerButton>()->kind = kind;
-        ui::Place(pedal, anchor, offset, {160.0f, 160.0f});
-    }
-    GameObject& gearButton = scene.CreateObject("GearBtn", &hud);
+    parts::CornerPedalHud(
+        hud, {{{120.0f, 120.0f}, {320.0f, 120.0f}, {-320.0f, 120.0f}, {-520.0f, 120.0f}, {-720.0f, 120.0f}}});
+    GameObject& gearButton = ui::Child(hud, "GearBtn");
     gearButton.AddComponent<engine::Image>();
     auto* gear = gearButton.AddComponent<sdk::GearButton>();
     gearButton.AddComponent<engine::Button>()->onClick.Bind(gear, "Toggle");
-    ui::Place(gearButton, {1.0f, 0.0f}, {-120.0f, 320.0f}, {160.0f, 160.0f});
-    gear->D = ui::Caption(gearButton, "D", "D", {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f}).gameObject();
-    gear->R = ui::Caption(gearButton, "R", "R", {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f}).gameObject();
+    ui::Place(gearButton, {{1.0f, 0.0f}, {-120.0f, 320.0f}, kPedalSize});
+    gear->D = ui::Label(gearButton, "D", "D", ui::Centred({0.0f, 0.0f}, kPedalSize)).gameObject();
+    gear->R = ui::Label(gearButton, "R", "R", ui::Centred({0.0f, 0.0f}, kPedalSize)).gameObject();
 
     // A hint for the first level only.
-    GameObject& hint = scene.CreateObject("FirstLevelHint", &hud);
-    ui::Place(hint, {0.5f, 0.0f}, {0.0f, 160.0f}, {900.0f, 80.0f});
+    GameObject& hint = ui::Child(hud, "FirstLevelHint");
+    ui::Place(hint, {{0.5f, 0.0f}, {0.0f, 160.0f}, {900.0f, 80.0f}});
     auto* onFirst = hint.AddComponent<classic::IfLevelIs>();
     onFirst->level = "1";
-    ui::Caption(hint, "HintText", "Stop inside each marked zone", {0.5f, 0.5f}, {0.0f, 0.0f},
-                {900.0f, 80.0f});
+    ui::Label(hint, "HintText", "Stop inside each marked zone", ui::Centred({0.0f, 0.0f}, {900.0f, 80.0f}));
 }
 
 // A video offer under a chance holder: a button asking for a rewarded video, with the video's notices
@@ -307,11 +298,9 @@ void BuildHud(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared
 // "e5" rewarded, "e6" closed, "e7" leaving for the ad's page).
 template <class Hooks>
 Hooks& VideoOffer(GameObject& screen, const std::string& name, const std::string& caption, Vector2 offset) {
-    GameObject& chance = screen.scene()->CreateObject(name + "Chance", &screen);
-    ui::Stretch(chance);
+    GameObject& chance = ui::Child(screen, name + "Chance");
     chance.AddComponent<classic::ShowChance>()->chancePercent = kVideoOfferChance;
-    engine::Button& button = ui::Tap(chance, name, nullptr, "", {0.5f, 0.5f}, offset, {}, {560.0f, 90.0f});
-    button.transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->text = caption;
+    engine::Button& button = ui::CaptionedButton(chance, name, caption, ui::Centred(offset, {560.0f, 90.0f}));
     auto* video = button.gameObject()->AddComponent<RewardedVideoEvents>();
     auto* hooks = button.gameObject()->AddComponent<Hooks>();
     button.onClick.Bind(video, "Show");
@@ -328,20 +317,24 @@ Hooks& VideoOffer(GameObject& screen, const std::string& name, const std::string
 }
 
 void BuildResults(engine::Scene& scene, classic::LevelLoader& loader, Shared& shared) {
-    GameObject& canvas = ui::Canvas(scene.CreateObject("ResultCanvas"), 10);
+    GameObject& canvas = ui::ScreenCanvas(scene.CreateObject("ResultCanvas"), 10);
     shared.resultCanvas = &canvas;
 
-    GameObject& win = ui::Screen(canvas, "winScreen", false);
+    GameObject& win = ui::Cover(canvas, "winScreen", false);
     shared.winScreen = &win;
-    ui::Caption(win, "WinTitle", "Level complete", {0.5f, 0.5f}, {0.0f, 300.0f});
-    shared.winGain = ui::Caption(win, "GainText", "", {0.5f, 0.5f}, {0.0f, 200.0f}).gameObject();
-    ui::Tap(win, "Next", &loader, "NextLevel", {0.5f, 0.5f}, {300.0f, -250.0f});
-    ui::Tap(win, "Restart", &loader, "Restart", {0.5f, 0.5f}, {0.0f, -250.0f});
-    ui::Tap(win, "Menu", &loader, "GoToMainMenu", {0.5f, 0.5f}, {-300.0f, -250.0f});
-    engine::Button& twice = ui::Tap(win, "DoubleReward", &loader, "DoubleRewardGiven", {0.5f, 0.5f},
-                                    {0.0f, 40.0f}, {}, {360.0f, 110.0f});
+    ui::Label(win, "WinTitle", "Level complete", ui::Centred({0.0f, 300.0f}, kTextSize));
+    shared.winGain = ui::Label(win, "GainText", "", ui::Centred({0.0f, 200.0f}, kTextSize)).gameObject();
+    ui::CaptionedButton(win, "Next", "Next", ui::Centred({300.0f, -250.0f}, kButtonSize), &loader,
+                        "NextLevel");
+    ui::CaptionedButton(win, "Restart", "Restart", ui::Centred({0.0f, -250.0f}, kButtonSize), &loader,
+                        "Restart");
+    ui::CaptionedButton(win, "Menu", "Menu", ui::Centred({-300.0f, -250.0f}, kButtonSize), &loader,
+                        "GoToMainMenu");
+    engine::Button& twice =
+        ui::CaptionedButton(win, "DoubleReward", "DoubleReward", ui::Centred({0.0f, 40.0f}, {360.0f, 110.0f}),
+                            &loader, "DoubleRewardGiven");
     auto* hook = twice.gameObject()->AddComponent<classic::RewardCallback>();
-    hook->Reward = &ui::Caption(win, "DoubleRewardText", "", {0.5f, 0.5f}, {0.0f, 120.0f});
+    hook->Reward = &ui::Label(win, "DoubleRewardText", "", ui::Centred({0.0f, 120.0f}, kTextSize));
     loader.rewardCallback = hook;
     // Gold and pearls for a video, once a win: the offer goes once it has paid. The level has no garage,
     // so no garage gold text is refreshed.
@@ -352,68 +345,72 @@ void BuildResults(engine::Scene& scene, classic::LevelLoader& loader, Shared& sh
         {0.0f, -110.0f});
     paid.reward = kVideoRewardGold;
     paid.rewardPearl = kVideoRewardPearls;
-    paid.GetComponent<RewardedVideoEvents>()->OnAdRewarded.Bind(
-        paid.gameObject()->AddComponent<PanelSwitch>(), "Hide");
+    ui::HideOn(paid.GetComponent<RewardedVideoEvents>()->OnAdRewarded, *paid.gameObject());
     auto* kit = win.AddComponent<classic::ApplicationKit>();
-    ui::Tap(win, "RateUs", kit, "OpenURL", {0.5f, 0.5f}, {600.0f, -250.0f},
-            std::string(kClassicAppDetailsAddress) + engine::Application::identifier);
+    ui::CaptionedButton(win, "RateUs", "RateUs", ui::Centred({600.0f, -250.0f}, kButtonSize), kit, "OpenURL",
+                        std::string(kClassicAppDetailsAddress) + engine::Application::identifier);
 
-    GameObject& lose = ui::Screen(canvas, "loseScreen", false);
+    GameObject& lose = ui::Cover(canvas, "loseScreen", false);
     shared.loseScreen = &lose;
-    shared.loseGain = ui::Caption(lose, "LoseGainText", "", {0.5f, 0.5f}, {0.0f, 200.0f}).gameObject();
+    shared.loseGain =
+        ui::Label(lose, "LoseGainText", "", ui::Centred({0.0f, 200.0f}, kTextSize)).gameObject();
     const std::pair<classic::LoseReason::Reason, const char*> reasons[] = {
         {classic::LoseReason::Reason::lose, "lose"}, {classic::LoseReason::Reason::timesup, "timesup"}};
     for (const auto& [reason, name] : reasons) {
-        GameObject& holder = scene.CreateObject(std::string("LoseReason_") + name, &lose);
-        ui::Stretch(holder);
+        GameObject& holder = ui::Child(lose, std::string("LoseReason_") + name);
         holder.AddComponent<classic::LoseReason>()->reason = reason;
-        ui::Caption(holder, name,
-                    reason == classic::LoseReason::Reason::lose ? "Too many hits" : "Time is up",
-                    {0.5f, 0.5f}, {0.0f, 300.0f});
+        ui::Label(holder, name, reason == classic::LoseReason::Reason::lose ? "Too many hits" : "Time is up",
+                  ui::Centred({0.0f, 300.0f}, kTextSize));
     }
     GameObject& noPearls =
-        *ui::Caption(lose, "NoPearls", "Not enough pearls", {0.5f, 0.5f}, {0.0f, 100.0f}).gameObject();
+        *ui::Label(lose, "NoPearls", "Not enough pearls", ui::Centred({0.0f, 100.0f}, kTextSize))
+             .gameObject();
     noPearls.SetActive(false);
-    engine::Button& resume = ui::Tap(lose, "Continue", nullptr, "", {0.5f, 0.5f}, {-200.0f, -20.0f});
+    engine::Button& resume =
+        ui::CaptionedButton(lose, "Continue", "Continue", ui::Centred({-200.0f, -20.0f}, kButtonSize));
     auto* resumer = resume.gameObject()->AddComponent<classic::LevelResumer>();
     resumer->nomoney = &noPearls;
     resume.onClick.Bind(resumer, "Click");
-    engine::Button& skip = ui::Tap(lose, "Skip", nullptr, "", {0.5f, 0.5f}, {200.0f, -20.0f});
+    engine::Button& skip =
+        ui::CaptionedButton(lose, "Skip", "Skip", ui::Centred({200.0f, -20.0f}, kButtonSize));
     auto* skipper = skip.gameObject()->AddComponent<classic::LevelSkipper>();
     skipper->nomoney = &noPearls;
     skip.onClick.Bind(skipper, "Click");
     // A continue for a video: lives refilled and, on a timed level, 30 s more, as the pearl continue gives.
     VideoOffer<classic::RewardedForSkipLevel>(lose, "VideoContinue", "Continue: watch a video",
                                               {0.0f, -130.0f});
-    ui::Tap(lose, "Restart", &loader, "Restart", {0.5f, 0.5f}, {150.0f, -250.0f});
-    ui::Tap(lose, "Menu", &loader, "GoToMainMenu", {0.5f, 0.5f}, {-150.0f, -250.0f});
+    ui::CaptionedButton(lose, "Restart", "Restart", ui::Centred({150.0f, -250.0f}, kButtonSize), &loader,
+                        "Restart");
+    ui::CaptionedButton(lose, "Menu", "Menu", ui::Centred({-150.0f, -250.0f}, kButtonSize), &loader,
+                        "GoToMainMenu");
     canvas.SetActive(false);
 }
 
 void BuildOverlay(engine::Scene& scene, classic::LevelLoader& loader) {
-    GameObject& overlay = ui::Canvas(scene.CreateObject("Overlay"), 20);
+    GameObject& overlay = ui::ScreenCanvas(scene.CreateObject("Overlay"), 20);
     // The pause window leaves the HUD's pause button free, so that it can be pressed again.
-    GameObject& pause = scene.CreateObject("PausePanel", &overlay);
-    pause.AddComponent<engine::Image>();
-    ui::Place(pause, {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 600.0f});
-    ui::Caption(pause, "PauseTitle", "Paused", {0.5f, 0.5f}, {0.0f, 200.0f});
-    ui::Tap(pause, "Resume", &loader, "Resume", {0.5f, 0.5f}, {0.0f, 40.0f});
-    ui::Tap(pause, "Menu", &loader, "GoToMainMenu", {0.5f, 0.5f}, {0.0f, -120.0f});
+    GameObject& pause = ui::Box(overlay, "PausePanel", ui::Centred({0.0f, 0.0f}, {800.0f, 600.0f}));
+    ui::Label(pause, "PauseTitle", "Paused", ui::Centred({0.0f, 200.0f}, kTextSize));
+    ui::CaptionedButton(pause, "Resume", "Resume", ui::Centred({0.0f, 40.0f}, kButtonSize), &loader,
+                        "Resume");
+    ui::CaptionedButton(pause, "Menu", "Menu", ui::Centred({0.0f, -120.0f}, kButtonSize), &loader,
+                        "GoToMainMenu");
     auto* kit = pause.AddComponent<classic::ApplicationKit>();
-    ui::Tap(pause, "MoreGames", kit, "OpenURL", {0.5f, 0.5f}, {-200.0f, -230.0f},
-            std::string(kClassicPublisherAddress));
-    ui::Tap(pause, "Quit", kit, "ExitApplication", {0.5f, 0.5f}, {200.0f, -230.0f});
+    ui::CaptionedButton(pause, "MoreGames", "MoreGames", ui::Centred({-200.0f, -230.0f}, kButtonSize), kit,
+                        "OpenURL", std::string(kClassicPublisherAddress));
+    ui::CaptionedButton(pause, "Quit", "Quit", ui::Centred({200.0f, -230.0f}, kButtonSize), kit,
+                        "ExitApplication");
     pause.SetActive(false);
     loader.pausepanel = &pause;
 
-    GameObject& loading = ui::Screen(overlay, "LoadingScreen", false);
-    GameObject& bar = scene.CreateObject("LoadingBar", &loading);
+    GameObject& loading = ui::Cover(overlay, "LoadingScreen", false);
+    GameObject& bar = ui::Child(loading, "LoadingBar");
     auto* fill = bar.AddComponent<engine::Image>();
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    ui::Place(bar, {0.5f, 0.5f}, {0.0f, -200.0f}, {1200.0f, 40.0f});
+    ui::Place(bar, ui::Centred({0.0f, -200.0f}, {1200.0f, 40.0f}));
     loader.loadingBar = fill;
-    loader.percent = &ui::Caption(loading, "Percent", "0", {0.5f, 0.5f}, {0.0f, -120.0f});
+    loader.percent = &ui::Label(loading, "Percent", "0", ui::Centred({0.0f, -120.0f}, kTextSize));
     loader.LoadingScreen = &loading;
 }
 

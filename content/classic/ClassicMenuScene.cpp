@@ -8,7 +8,7 @@
 #include "classic/play/LevelLock.h"
 #include "classic/play/LevelOpen.h"
 #include "content/classic/ClassicMenusContent.h"
-#include "content/classic/ClassicUi.h"
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -21,8 +21,8 @@ namespace content {
 namespace {
 
 using classic::GameConfigs;
+using classic_menu::kTextSize;
 using engine::GameObject;
-namespace ui = classic_ui;
 
 // The grid: 15 buttons a row, in catalogue order across the four tabs.
 constexpr int kColumns = 15;
@@ -38,29 +38,24 @@ GameObject* TabOf(const ClassicLevelGrid& grid, int index) {
 }
 
 classic::LevelLock& LockButton(GameObject& tab, const std::string& id, int index) {
-    engine::Scene& scene = *tab.scene();
-    engine::Button& button = ui::Tap(tab, id, nullptr, "", {0.5f, 0.5f},
-                                     {(static_cast<float>(index % kColumns) - 7.0f) * kPitch,
-                                      330.0f - static_cast<float>(index / kColumns) * kPitch},
-                                     {}, {kButton, kButton});
+    const engine::Vector2 cell{(static_cast<float>(index % kColumns) - 7.0f) * kPitch,
+                               330.0f - static_cast<float>(index / kColumns) * kPitch};
+    engine::Button& button = ui::CaptionedButton(tab, id, id, ui::Centred(cell, {kButton, kButton}));
     GameObject& object = *button.gameObject();
     auto* lock = object.AddComponent<classic::LevelLock>();
     lock->level = id;
     button.onClick.Bind(lock, "Click");
 
-    GameObject& padlock = scene.CreateObject("theLock", &object);
-    padlock.AddComponent<engine::Image>()->raycastTarget = false;
-    ui::Stretch(padlock);
-    lock->theLock = &padlock;
+    lock->theLock = ui::Picture(object, "theLock").gameObject();
     lock->theNumber =
-        ui::Caption(object, "theNumber", id, {0.5f, 0.5f}, {0.0f, 0.0f}, {kButton, kButton}).gameObject();
+        ui::Label(object, "theNumber", id, ui::Centred({0.0f, 0.0f}, {kButton, kButton})).gameObject();
     return *lock;
 }
 
 }  // namespace
 
 GameObject& BuildClassicMenuCanvas(engine::Scene& scene) {
-    return ui::Canvas(scene.CreateObject("MenuCanvas"), 0);
+    return ui::ScreenCanvas(scene.CreateObject("MenuCanvas"), 0);
 }
 
 classic::DBManager& BuildClassicDBManager(engine::Scene& scene) {
@@ -72,17 +67,14 @@ classic::LevelLoader& BuildClassicMenuLoader(engine::Scene& scene) {
 }
 
 ClassicLevelGrid BuildClassicLevelGrid(GameObject& canvas) {
-    engine::Scene& scene = *canvas.scene();
     ClassicLevelGrid grid;
-    grid.levelMenu = &scene.CreateObject("LevelMenu", &canvas);
-    ui::Stretch(*grid.levelMenu);
+    grid.levelMenu = &ui::Child(canvas, "LevelMenu");
     for (GameObject** tab : {&grid.missions, &grid.missions2, &grid.missions3, &grid.freemode}) {
         const char* name = tab == &grid.missions    ? "missions"
                            : tab == &grid.missions2 ? "missions2"
                            : tab == &grid.missions3 ? "missions3"
                                                     : "freemode";
-        *tab = &scene.CreateObject(name, grid.levelMenu);
-        ui::Stretch(**tab);
+        *tab = &ui::Child(*grid.levelMenu, name);
     }
     for (int i = 0; i < static_cast<int>(GameConfigs::Levels.size()); ++i)
         grid.locks.push_back(
@@ -91,9 +83,7 @@ ClassicLevelGrid BuildClassicLevelGrid(GameObject& canvas) {
 }
 
 classic::LevelOpen& BuildClassicLevelOpen(GameObject& canvas) {
-    engine::Scene& scene = *canvas.scene();
-    GameObject& holder = scene.CreateObject("ModePanels", &canvas);
-    ui::Stretch(holder);
+    GameObject& holder = ui::Child(canvas, "ModePanels");
     auto* open = holder.AddComponent<classic::LevelOpen>();
     struct Mode {
         const char* name;
@@ -105,12 +95,10 @@ classic::LevelOpen& BuildClassicLevelOpen(GameObject& canvas) {
                           {"Hard", &classic::LevelOpen::Hard, &classic::LevelOpen::HardSlider},
                           {"Hardcore", &classic::LevelOpen::Hardcore, &classic::LevelOpen::HardcoreSlider}};
     for (const Mode& mode : modes) {
-        GameObject& panel = scene.CreateObject(mode.name, &holder);
-        panel.AddComponent<engine::Image>();
-        ui::Place(panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 500.0f});
-        ui::Caption(panel, std::string(mode.name) + "Title", mode.name, {0.5f, 0.5f}, {0.0f, 150.0f});
-        GameObject& bar = scene.CreateObject(std::string(mode.name) + "Slider", &panel);
-        ui::Place(bar, {0.5f, 0.5f}, {0.0f, -100.0f}, {700.0f, 40.0f});
+        GameObject& panel = ui::Box(holder, mode.name, ui::Centred({0.0f, 0.0f}, {900.0f, 500.0f}));
+        ui::Label(panel, std::string(mode.name) + "Title", mode.name, ui::Centred({0.0f, 150.0f}, kTextSize));
+        GameObject& bar = ui::Child(panel, std::string(mode.name) + "Slider");
+        ui::Place(bar, ui::Centred({0.0f, -100.0f}, {700.0f, 40.0f}));
         auto* scroll = bar.AddComponent<engine::Scrollbar>();
         scroll->interactable = false;
         (open->*mode.panel) = &panel;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "engine/Arg.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
-class Button;
 class GameObject;
-class MonoBehaviour;
-}  // namespace engine
+}
 
 namespace classic {
 class LevelOpen;
@@ -40,16 +35,12 @@ void BuildClassicMenus(engine::GameObject& canvas, const ClassicLevelGrid& grid,
 
 namespace classic_menu {
 
-/// A button centred `offset` pixels from its parent's centre, calling `method` of `target` (unbound without
-/// one), with `caption` on its "Text" child.
-engine::Button& Control(engine::GameObject& parent, const std::string& name, const std::string& caption,
-                        engine::MonoBehaviour* target, const std::string& method, engine::Vector2 offset,
-                        engine::Arg arg = {}, engine::Vector2 size = {240.0f, 90.0f});
-/// A box with a backdrop that takes the taps inside it, centred `offset` pixels from its parent's centre.
-engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 offset,
-                        engine::Vector2 size, bool active = true);
-/// A highlight picture over the whole of `parent` that lets taps through ("Highlight"), left hidden.
-engine::GameObject& Highlight(engine::GameObject& parent);
+/// The rectangle of a line of text on the classic screens, unless it says otherwise.
+inline const engine::Vector2 kTextSize{400.0f, 60.0f};
+/// The rectangle of a control of the classic menus, unless it says otherwise.
+inline const engine::Vector2 kControlSize{240.0f, 90.0f};
+/// The rectangle of a button of the classic level's screens, unless it says otherwise.
+inline const engine::Vector2 kButtonSize{220.0f, 90.0f};
 
 /// The settings screen "Settings" below `canvas`, hidden: general (graphics and languages) and driving
 /// sub-panels with their highlights and the sensor switch, and the "Dil" localisation at the scene root.

@@ -7,8 +7,7 @@
 #include "classic/play/TestSystemFalseAnswer.h"
 #include "classic/play/TestSystemTrueAnswer.h"
 #include "content/classic/ClassicMenusContent.h"
-#include "content/classic/ClassicUi.h"
-#include "content/frontend/Widgets.h"
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -19,9 +18,6 @@ namespace content::classic_menu {
 namespace {
 
 using engine::GameObject;
-namespace ui = classic_ui;
-
-const engine::Vector2 kCentre{0.5f, 0.5f};
 constexpr int kAsked = 5;
 constexpr int kGold = 100;
 constexpr int kPearls = 2;
@@ -58,15 +54,13 @@ const std::vector<Question> kQuestions = {
 };
 
 void BuildQuestion(GameObject& quiz, int number, const Question& question) {
-    GameObject& object = quiz.scene()->CreateObject("Question" + std::to_string(number), &quiz);
-    ui::Stretch(object);
-    object.SetActive(false);
-    ui::Caption(object, "Text", question.text, kCentre, {0.0f, 260.0f}, {1400.0f, 100.0f});
+    GameObject& object = ui::Child(quiz, "Question" + std::to_string(number), false);
+    ui::Label(object, "Text", question.text, ui::Centred({0.0f, 260.0f}, {1400.0f, 100.0f}));
     for (std::size_t i = 0; i < question.answers.size(); ++i) {
         const std::string name = "Answer" + std::to_string(i + 1);
-        engine::Button& button =
-            Control(object, name, question.answers[i], nullptr, "",
-                    {0.0f, 120.0f - 130.0f * static_cast<float>(i)}, {}, {1000.0f, 100.0f});
+        engine::Button& button = ui::CaptionedButton(
+            object, name, question.answers[i],
+            ui::Centred({0.0f, 120.0f - 130.0f * static_cast<float>(i)}, {1000.0f, 100.0f}));
         // Bound by name, as the editor binds an answer to its own operation.
         if (static_cast<int>(i) == question.right)
             button.onClick.Bind(button.gameObject()->AddComponent<classic::TestSystemTrueAnswer>(), "Click");
@@ -77,8 +71,8 @@ void BuildQuestion(GameObject& quiz, int number, const Question& question) {
 
 // A result screen: a box over the middle of the quiz with its message.
 GameObject& ResultScreen(GameObject& panel, const std::string& name, const std::string& message) {
-    GameObject& screen = Box(panel, name, {0.0f, 0.0f}, {1000.0f, 560.0f}, false);
-    ui::Caption(screen, "Message", message, kCentre, {0.0f, 180.0f}, {900.0f, 80.0f});
+    GameObject& screen = ui::Box(panel, name, ui::Centred({0.0f, 0.0f}, {1000.0f, 560.0f}), false);
+    ui::Label(screen, "Message", message, ui::Centred({0.0f, 180.0f}, {900.0f, 80.0f}));
     return screen;
 }
 
@@ -86,11 +80,10 @@ GameObject& ResultScreen(GameObject& panel, const std::string& name, const std::
 
 GameObject& BuildClassicQuiz(GameObject& mainMenu, classic::Marketing& garage,
                              classic::PanelController& gold) {
-    GameObject& panel = ui::Screen(mainMenu, "Quiz", false);
-    ui::Caption(panel, "Title", "Driving quiz", kCentre, {0.0f, 470.0f});
+    GameObject& panel = ui::Cover(mainMenu, "Quiz", false);
+    ui::Label(panel, "Title", "Driving quiz", ui::Centred({0.0f, 470.0f}, kTextSize));
 
-    GameObject& quizObject = panel.scene()->CreateObject("Test", &panel);
-    ui::Stretch(quizObject);
+    GameObject& quizObject = ui::Child(panel, "Test");
     auto* quiz = quizObject.AddComponent<classic::TestSystem>();
     quiz->Gold = kGold;
     quiz->Pearl = kPearls;
@@ -98,25 +91,27 @@ GameObject& BuildClassicQuiz(GameObject& mainMenu, classic::Marketing& garage,
     quiz->market = &garage;
     for (std::size_t q = 0; q < kQuestions.size(); ++q)
         BuildQuestion(quizObject, static_cast<int>(q) + 1, kQuestions[q]);
-    quiz->QuestionLabel = &ui::Caption(panel, "QuestionLabel", "", kCentre, {0.0f, 380.0f});
+    quiz->QuestionLabel = &ui::Label(panel, "QuestionLabel", "", ui::Centred({0.0f, 380.0f}, kTextSize));
 
     GameObject& right = ResultScreen(panel, "trueMenu", "Right!");
-    Control(right, "Next", "Next question", quiz, "NextQuestion", {0.0f, -150.0f}, {}, {360.0f, 100.0f});
+    ui::CaptionedButton(right, "Next", "Next question", ui::Centred({0.0f, -150.0f}, {360.0f, 100.0f}), quiz,
+                        "NextQuestion");
     quiz->trueMenu = &right;
     GameObject& wrong = ResultScreen(panel, "falseMenu", "Wrong answer");
-    Control(wrong, "Retry", "Try again", quiz, "StartTest", {0.0f, -150.0f}, {}, {360.0f, 100.0f});
+    ui::CaptionedButton(wrong, "Retry", "Try again", ui::Centred({0.0f, -150.0f}, {360.0f, 100.0f}), quiz,
+                        "StartTest");
     quiz->falseMenu = &wrong;
     GameObject& win = ResultScreen(panel, "winMenu", "You passed the quiz!");
-    ui::Caption(win, "GoldLabel", "Gold", kCentre, {-200.0f, 60.0f}, {200.0f, 60.0f});
-    quiz->gain = &ui::Caption(win, "gain", "", kCentre, {-200.0f, -20.0f}, {200.0f, 60.0f});
-    ui::Caption(win, "PearlLabel", "Pearls", kCentre, {200.0f, 60.0f}, {200.0f, 60.0f});
-    quiz->gain2 = &ui::Caption(win, "gain2", "", kCentre, {200.0f, -20.0f}, {200.0f, 60.0f});
+    ui::Label(win, "GoldLabel", "Gold", ui::Centred({-200.0f, 60.0f}, {200.0f, 60.0f}));
+    quiz->gain = &ui::Label(win, "gain", "", ui::Centred({-200.0f, -20.0f}, {200.0f, 60.0f}));
+    ui::Label(win, "PearlLabel", "Pearls", ui::Centred({200.0f, 60.0f}, {200.0f, 60.0f}));
+    quiz->gain2 = &ui::Label(win, "gain2", "", ui::Centred({200.0f, -20.0f}, {200.0f, 60.0f}));
     quiz->winMenu = &win;
 
     // Closing the quiz brings the main panel's gold text up to date with what the quiz paid.
-    engine::Button& close =
-        Control(panel, "Close", "Close", &gold, "ShowVideoAds", {830.0f, 470.0f}, {}, {200.0f, 80.0f});
-    widgets::HideOnClick(close, panel);
+    engine::Button& close = ui::CaptionedButton(
+        panel, "Close", "Close", ui::Centred({830.0f, 470.0f}, {200.0f, 80.0f}), &gold, "ShowVideoAds");
+    ui::HideOnClick(close, panel);
     return panel;
 }
 

@@ -7,7 +7,7 @@
 #include "classic/play/Selection_Btn.h"
 #include "classic/play/SensorLock.h"
 #include "content/classic/ClassicMenusContent.h"
-#include "content/classic/ClassicUi.h"
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -20,9 +20,6 @@ namespace content::classic_menu {
 namespace {
 
 using engine::GameObject;
-namespace ui = classic_ui;
-
-const engine::Vector2 kCentre{0.5f, 0.5f};
 
 // The menu's phrases as the scene writes them, then in Turkish and in German; the last row scales the
 // fonts of each language in percent.
@@ -58,22 +55,17 @@ constexpr const char* kMenuTable =
     "Not for sale@Satılık değil@Unverkäuflich\n"
     "font_size@100@90\n";
 
-GameObject& Tab(GameObject& parent, const std::string& name, bool active) {
-    GameObject& tab = parent.scene()->CreateObject(name, &parent);
-    ui::Stretch(tab);
-    if (!active) tab.SetActive(false);
-    return tab;
-}
-
 // Three choices in a row, each with its highlight; returns the highlights in order.
 std::array<engine::Ref<GameObject>, 3> Choices(GameObject& panel, const char* const (&names)[3],
                                                engine::MonoBehaviour& target, const char* const (&methods)[3],
                                                const engine::Arg (&args)[3], float y) {
     std::array<engine::Ref<GameObject>, 3> marks;
     for (int i = 0; i < 3; ++i) {
-        engine::Button& button = Control(panel, names[i], names[i], &target, methods[i],
-                                         {-300.0f + 300.0f * static_cast<float>(i), y}, args[i]);
-        marks[static_cast<std::size_t>(i)] = &Highlight(*button.gameObject());
+        engine::Button& button =
+            ui::CaptionedButton(panel, names[i], names[i],
+                                ui::Centred({-300.0f + 300.0f * static_cast<float>(i), y}, kControlSize),
+                                &target, methods[i], args[i]);
+        marks[static_cast<std::size_t>(i)] = &ui::Mark(*button.gameObject(), "Highlight");
     }
     return marks;
 }
@@ -85,22 +77,28 @@ GameObject& BuildClassicSettings(GameObject& canvas, classic::MainPanel& panel, 
     auto* dil = scene.CreateObject("Dil").AddComponent<classic::Dil>();
     dil->csvFile = kMenuTable;
 
-    GameObject& settings = ui::Screen(canvas, "Settings", false);
+    GameObject& settings = ui::Cover(canvas, "Settings", false);
     auto* options = settings.AddComponent<classic::OptionsMenuController>();
     options->ses = &soundButton;  // the main panel's button shows the state the options toggle leaves
-    ui::Caption(settings, "Title", "Settings", kCentre, {0.0f, 470.0f});
-    Control(settings, "Back", "Back", &panel, "Settings_cancel", {-830.0f, 470.0f}, {}, {200.0f, 80.0f});
-    Control(settings, "General", "General", options, "OpenGeneral", {-150.0f, 360.0f});
-    Control(settings, "Driving", "Driving", options, "OpenDriving", {150.0f, 360.0f});
+    ui::Label(settings, "Title", "Settings", ui::Centred({0.0f, 470.0f}, kTextSize));
+    ui::CaptionedButton(settings, "Back", "Back", ui::Centred({-830.0f, 470.0f}, {200.0f, 80.0f}), &panel,
+                        "Settings_cancel");
+    ui::CaptionedButton(settings, "General", "General", ui::Centred({-150.0f, 360.0f}, kControlSize), options,
+                        "OpenGeneral");
+    ui::CaptionedButton(settings, "Driving", "Driving", ui::Centred({150.0f, 360.0f}, kControlSize), options,
+                        "OpenDriving");
 
-    GameObject& general = Tab(settings, "general", true);
+    GameObject& general = ui::Child(settings, "general");
     options->general = &general;
-    Control(general, "Graphics", "Graphics", options, "OpenGraphics", {-150.0f, 240.0f});
-    Control(general, "Languages", "Languages", options, "OpenLanguages", {150.0f, 240.0f});
-    Control(general, "Sound", "Sound", options, "ToogleMute", {0.0f, -400.0f});
-    GameObject& graphics = Tab(general, "graphics", true);
+    ui::CaptionedButton(general, "Graphics", "Graphics", ui::Centred({-150.0f, 240.0f}, kControlSize),
+                        options, "OpenGraphics");
+    ui::CaptionedButton(general, "Languages", "Languages", ui::Centred({150.0f, 240.0f}, kControlSize),
+                        options, "OpenLanguages");
+    ui::CaptionedButton(general, "Sound", "Sound", ui::Centred({0.0f, -400.0f}, kControlSize), options,
+                        "ToogleMute");
+    GameObject& graphics = ui::Child(general, "graphics");
     options->graphics = &graphics;
-    GameObject& languages = Tab(general, "languages", false);
+    GameObject& languages = ui::Child(general, "languages", false);
     options->languages = &languages;
 
     // Selection_Btn sits on the screen itself, so that both rows of highlights follow whichever
@@ -110,33 +108,32 @@ GameObject& BuildClassicSettings(GameObject& canvas, classic::MainPanel& panel, 
     const char* const setQuality[3] = {"SetQuality", "SetQuality", "SetQuality"};
     const engine::Arg qualityLevels[3] = {0, 2, 4};
     highlights->Graphics = Choices(graphics, qualities, *options, setQuality, qualityLevels, 80.0f);
-    engine::Image& preview = *scene.CreateObject("Preview", &graphics).AddComponent<engine::Image>();
-    preview.raycastTarget = false;
-    ui::Place(*preview.gameObject(), kCentre, {0.0f, -160.0f}, {480.0f, 240.0f});
+    engine::Image& preview = ui::Picture(graphics, "Preview", ui::Centred({0.0f, -160.0f}, {480.0f, 240.0f}));
     preview.gameObject()->SetActive(false);
     highlights->Prv_tn = preview.gameObject();
 
     const char* const languageNames[3] = {"English", "Türkçe", "Deutsch"};
     for (int i = 0; i < 3; ++i)
-        Control(languages, "Lang" + std::to_string(i), languageNames[i], dil, "SetLang",
-                {-300.0f + 300.0f * static_cast<float>(i), 80.0f}, i);
+        ui::CaptionedButton(languages, "Lang" + std::to_string(i), languageNames[i],
+                            ui::Centred({-300.0f + 300.0f * static_cast<float>(i), 80.0f}, kControlSize), dil,
+                            "SetLang", i);
 
-    GameObject& driving = Tab(settings, "driving", false);
+    GameObject& driving = ui::Child(settings, "driving", false);
     options->driving = &driving;
     const char* const controls[3] = {"Tilt", "Wheel", "Arrows"};
     const char* const setControl[3] = {"tilt_controller", "stering_controller", "arrow_controller"};
     const engine::Arg none[3] = {};
     highlights->Cnt_select = Choices(driving, controls, panel, setControl, none, 120.0f);
 
-    engine::Button& sensor =
-        Control(driving, "Sensor", "Parking sensor", nullptr, "", {0.0f, -100.0f}, {}, {420.0f, 100.0f});
+    engine::Button& sensor = ui::CaptionedButton(driving, "Sensor", "Parking sensor",
+                                                 ui::Centred({0.0f, -100.0f}, {420.0f, 100.0f}));
     auto* sensorLock = sensor.gameObject()->AddComponent<classic::SensorLock>();
     sensor.onClick.Bind(sensorLock, "Switch");
     sensorLock->On =
-        ui::Caption(*sensor.gameObject(), "On", "On", {1.0f, 0.5f}, {60.0f, 0.0f}, {100.0f, 60.0f})
+        ui::Label(*sensor.gameObject(), "On", "On", {{1.0f, 0.5f}, {60.0f, 0.0f}, {100.0f, 60.0f}})
             .gameObject();
     sensorLock->Off =
-        ui::Caption(*sensor.gameObject(), "Off", "Off", {1.0f, 0.5f}, {60.0f, 0.0f}, {100.0f, 60.0f})
+        ui::Label(*sensor.gameObject(), "Off", "Off", {{1.0f, 0.5f}, {60.0f, 0.0f}, {100.0f, 60.0f}})
             .gameObject();
     return settings;
 }

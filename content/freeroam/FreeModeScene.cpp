@@ -109,8 +109,6 @@ const Vector2 kCentre{0.5f, 0.5f};
 const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kTopLeft{0.0f, 1.0f};
 const Vector2 kTopRight{1.0f, 1.0f};
-const Vector2 kBottomLeft{0.0f, 0.0f};
-const Vector2 kBottomRight{1.0f, 0.0f};
 
 // ---- The city -----------------------------------------------------------------------------------------
 
@@ -198,15 +196,10 @@ void BuildDriving(GameObject& canvas, GameManagerFreeMode& manager) {
     dragArea.AddComponent<engine::Image>()->color.a = 0.0f;
     dragArea.AddComponent<sdk::CameraDragArea>();
 
-    using Pedal = sdk::ControllerButton::Kind;
-    const Vector2 size{160.0f, 160.0f};
-    const parts::Pedal pedals[] = {
-        {"LeftBtn", Pedal::Left, ui::Spot{kBottomLeft, {120.0f, 120.0f}, size}},
-        {"RightBtn", Pedal::Right, ui::Spot{kBottomLeft, {320.0f, 120.0f}, size}},
-        {"raceBtn", Pedal::Gas, ui::Spot{kBottomRight, {-120.0f, 140.0f}, size}},
-        {"reverseBtn", Pedal::Brake, ui::Spot{kBottomRight, {-320.0f, 120.0f}, size}},
-        {"HandbrakeBtn", Pedal::Handbrake, ui::Spot{kBottomRight, {-520.0f, 120.0f}, size}}};
-    parts::PedalHud(ui::Child(canvas, "Controls"), pedals);
+    // The gas pedal in the corner, a little higher than the brake and the handbrake beside it.
+    parts::CornerPedalHud(
+        ui::Child(canvas, "Controls"),
+        {{{120.0f, 120.0f}, {320.0f, 120.0f}, {-120.0f, 140.0f}, {-320.0f, 120.0f}, {-520.0f, 120.0f}}});
     ui::ButtonAt(canvas, "PauseBtn", {kTopRight, {-80.0f, -80.0f}, {120.0f, 120.0f}}, &manager, "GamePause");
 }
 

@@ -34,6 +34,10 @@ int ButtonsBelow(const engine::GameObject& root, const engine::GameObject& excep
 
 }  // namespace
 
+Spot Centred(engine::Vector2 offset, engine::Vector2 size) {
+    return {{0.5f, 0.5f}, offset, size};
+}
+
 void Stretch(engine::GameObject& object) {
     engine::RectTransform* rect = engine::RectTransform::Of(&object);
     rect->anchorMin = {0.0f, 0.0f};

@@ -118,12 +118,26 @@ engine::Button& Captioned(engine::Button& button, const std::string& caption) {
     return button;
 }
 
+engine::Button& CaptionedButton(engine::GameObject& parent, const std::string& name,
+                                const std::string& caption, const Spot& at, engine::MonoBehaviour* target,
+                                const std::string& method, engine::Arg arg) {
+    return Captioned(ButtonAt(parent, name, at, target, method, std::move(arg)), caption);
+}
+
+void ShowOn(engine::UIEvent& event, engine::GameObject& panel) {
+    event.Bind(&SwitchOf(panel), "Show");
+}
+
+void HideOn(engine::UIEvent& event, engine::GameObject& panel) {
+    event.Bind(&SwitchOf(panel), "Hide");
+}
+
 void ShowOnClick(engine::Button& button, engine::GameObject& panel) {
-    button.onClick.Bind(&SwitchOf(panel), "Show");
+    ShowOn(button.onClick, panel);
 }
 
 void HideOnClick(engine::Button& button, engine::GameObject& panel) {
-    button.onClick.Bind(&SwitchOf(panel), "Hide");
+    HideOn(button.onClick, panel);
 }
 
 }  // namespace content::ui

@@ -11,6 +11,7 @@ class GameObject;
 class Image;
 class MonoBehaviour;
 class Text;
+class UIEvent;
 }  // namespace engine
 
 /// The pieces every scene's screens are built of, as an editor's UI menu offers them. An object made below
@@ -57,9 +58,18 @@ engine::Button& ButtonAt(engine::GameObject& parent, const std::string& name, co
                          engine::Arg arg = {});
 /// Writes `caption` on the button, in a label "Text" over the whole of it; returns the button.
 engine::Button& Captioned(engine::Button& button, const std::string& caption);
+/// A button at `at` like ButtonAt with `caption` written on it (Captioned).
+engine::Button& CaptionedButton(engine::GameObject& parent, const std::string& name,
+                                const std::string& caption, const Spot& at,
+                                engine::MonoBehaviour* target = nullptr, const std::string& method = "",
+                                engine::Arg arg = {});
 
-/// Makes a press of `button` show `panel`, after what is already bound to it (the editor's SetActive
-/// binding: the panel gets a PanelSwitch when it has none).
+/// Makes `event` (a control's use, a notice) show `panel`, after what is already bound to it (the editor's
+/// SetActive binding: the panel gets a PanelSwitch when it has none).
+void ShowOn(engine::UIEvent& event, engine::GameObject& panel);
+/// Makes `event` hide `panel`, after what is already bound to it.
+void HideOn(engine::UIEvent& event, engine::GameObject& panel);
+/// Makes a press of `button` show `panel`, after what is already bound to it.
 void ShowOnClick(engine::Button& button, engine::GameObject& panel);
 /// Makes a press of `button` hide `panel`, after what is already bound to it.
 void HideOnClick(engine::Button& button, engine::GameObject& panel);

@@ -40,7 +40,9 @@ using engine::GameObject;
 using engine::Vector2;
 using ui::Child;
 using ui::Label;
-using ui::Spot;
+
+// What only shows (texts, the prize card and pictures) lies at a rectangle of its own size; the buttons take
+// cells of the canvas's grid.
 
 // Coins at the even segments; the odd ones hold the special prizes (free spin, 10X, gift box, duck).
 const std::vector<int> kPrizes = {500, 0, 1000, 0, 250, 0, 2000, 0};
@@ -56,12 +58,6 @@ constexpr float kLampDistance = 2.15f;
 const Vector2 kPointerSize{0.8f, 0.55f};
 constexpr float kPointerCentreY = 2.025f;
 constexpr int kLampSortOrder = 8;
-
-// What only shows (texts, the prize card and pictures) lies at a rectangle of its own size centred at (x, y)
-// pixels from its parent's centre; buttons take a cell of the canvas's grid instead.
-Spot Centred(float x, float y, float width, float height) {
-    return {{0.5f, 0.5f}, {x, y}, {width, height}};
-}
 
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name, float width, float height) {
     auto sprite = engine::Sprite::Create(nullptr, engine::Rect(0.0f, 0.0f, width, height));
@@ -132,10 +128,11 @@ void BuildFinishPanel(GameObject& panel, Kavrel::FortuneWheel& wheel) {
     GameObject& finish = ui::Cover(panel, "FinishPanel", false);
     wheel.FinishPanel = &finish;
     GameObject& card = Child(finish, "PrizeCard");  // the first child: the prize card
-    ui::Place(card, Centred(0.0f, 120.0f, 600.0f, 400.0f));
+    ui::Place(card, ui::Centred({0.0f, 120.0f}, {600.0f, 400.0f}));
     wheel.PanelPrizeHolder = &ui::Picture(card, "PanelPrizeHolder");
-    wheel.PanelPrizeText = &Label(card, "PanelPrizeText", "", Centred(0.0f, -100.0f, 500.0f, 80.0f));
-    wheel.PanelStatmentText = &Label(card, "PanelStatmentText", "", Centred(0.0f, 150.0f, 560.0f, 60.0f));
+    wheel.PanelPrizeText = &Label(card, "PanelPrizeText", "", ui::Centred({0.0f, -100.0f}, {500.0f, 80.0f}));
+    wheel.PanelStatmentText =
+        &Label(card, "PanelStatmentText", "", ui::Centred({0.0f, 150.0f}, {560.0f, 60.0f}));
     wheel.RewardMultiplyBtn =
         ui::ButtonTo(finish, "RewardMultiplyBtn", &wheel, "WatchVideoToMultiplyReward").gameObject();
     wheel.OpenGiftBtn = ui::ButtonTo(finish, "OpenGiftBtn", &wheel, "WatchVideoToOpenReward").gameObject();
@@ -166,15 +163,15 @@ void BuildWheelPanel(GameObject& canvas, GameObject& mainMenu) {
     pointer.AddComponent<engine::BoxCollider2D>(kPointerSize);
 
     GameObject& platform = Child(panel, "PlatformRewardHolder", false);
-    ui::Place(platform, Centred(0.0f, -380.0f, 120.0f, 120.0f));
+    ui::Place(platform, ui::Centred({0.0f, -380.0f}, {120.0f, 120.0f}));
     wheel->PlatformRewardHolder = platform.AddComponent<engine::Image>();
     ui::Decorative(platform);
     for (std::size_t i = 0; i < kPrizes.size(); ++i)
         wheel->PrizesSprites.push_back(
             MakeSprite("Prize" + engine::ToText(static_cast<int>(i)), 96.0f, 96.0f));
 
-    wheel->coinsText = &Label(panel, "coinsText", "", Centred(-700.0f, 450.0f, 300.0f, 60.0f));
-    wheel->selectedText = &Label(panel, "selectedText", "", Centred(0.0f, 450.0f, 400.0f, 60.0f));
+    wheel->coinsText = &Label(panel, "coinsText", "", ui::Centred({-700.0f, 450.0f}, {300.0f, 60.0f}));
+    wheel->selectedText = &Label(panel, "selectedText", "", ui::Centred({0.0f, 450.0f}, {400.0f, 60.0f}));
 
     engine::Button& spin = ui::PlainButton(panel, "spinButton");
     wheel->spinButton = &spin;
@@ -182,7 +179,7 @@ void BuildWheelPanel(GameObject& canvas, GameObject& mainMenu) {
     wheel->VideoIcon = ui::Picture(*spin.gameObject(), "VideoIcon").gameObject();
 
     GameObject& timerObject = Child(panel, "timer4Spin", false);
-    ui::Place(timerObject, Centred(650.0f, -180.0f, 300.0f, 60.0f));
+    ui::Place(timerObject, ui::Centred({650.0f, -180.0f}, {300.0f, 60.0f}));
     auto* timer = timerObject.AddComponent<Kavrel::TimerForSpin>();
     timer->timerText = &Label(timerObject, "timerText", "");
     timer->SpinButton = &spin;
