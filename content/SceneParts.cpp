@@ -12,10 +12,22 @@
 
 namespace content::parts {
 
+engine::GameObject& Part(engine::GameObject& parent, const std::string& name, bool active) {
+    engine::GameObject& part = parent.scene()->CreateObject(name, &parent);
+    if (!active) part.SetActive(false);
+    return part;
+}
+
+engine::GameObject& Placed(engine::GameObject& parent, const std::string& name,
+                           const engine::Vector3& localPosition) {
+    engine::GameObject& part = Part(parent, name);
+    part.transform()->SetLocalPosition(localPosition);
+    return part;
+}
+
 engine::GameObject& Solid(engine::GameObject& parent, const std::string& name,
                           const engine::Vector3& localPosition, const engine::Vector3& size) {
-    engine::GameObject& block = parent.scene()->CreateObject(name, &parent);
-    block.transform()->SetLocalPosition(localPosition);
+    engine::GameObject& block = Placed(parent, name, localPosition);
     block.AddComponent<engine::BoxCollider>(size);
     return block;
 }

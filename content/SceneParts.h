@@ -21,6 +21,13 @@ class CustomCamera;
 /// The pieces of the scenes' 3D worlds and driving screens that several scenes build alike.
 namespace content::parts {
 
+/// A new object below `parent`, hidden when not `active`: a part of a model or a point of a level. Unlike
+/// ui::Child it takes no UI rectangle, even below a canvas.
+engine::GameObject& Part(engine::GameObject& parent, const std::string& name, bool active = true);
+/// A part (see Part) at `localPosition` in its parent's space.
+engine::GameObject& Placed(engine::GameObject& parent, const std::string& name,
+                           const engine::Vector3& localPosition);
+
 /// A solid block below `parent`: a box collider of `size` whose centre lies at `localPosition`.
 engine::GameObject& Solid(engine::GameObject& parent, const std::string& name,
                           const engine::Vector3& localPosition, const engine::Vector3& size);

@@ -3,7 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "content/parkingjam/ParkingJamUi.h"
+#include "content/SceneParts.h"
+#include "content/parkingjam/ParkingJamStyle.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
@@ -34,7 +35,7 @@ using engine::Vector3;
 // A road beside the grid: a trigger that a car leaving the grid drives into. The volume sits on the road's
 // own object, whose transform the layout moves and the exit compares.
 GameObject& Road(GameObject& parent, const std::string& name, const Vector3& centre, const Vector3& size) {
-    GameObject& road = Child(parent, name);
+    GameObject& road = parts::Part(parent, name);
     road.layer = parkingjam::PuzzleLayers::kRoad;
     road.AddComponent<engine::BoxCollider>(size, centre)->isTrigger = true;
     return road;
@@ -42,17 +43,17 @@ GameObject& Road(GameObject& parent, const std::string& name, const Vector3& cen
 
 void BuildWinPanel(GameObject& root, parkingjam::EnvironmentController& environment) {
     auto* panel = root.AddComponent<parkingjam::EnvironmentWinPanel>();
-    GameObject& canvas = Placed(root, "winCanvas", {3.0f, 6.0f, 5.0f});
+    GameObject& canvas = parts::Placed(root, "winCanvas", {3.0f, 6.0f, 5.0f});
     canvas.SetActive(false);
     canvas.AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     panel->winCanvas = &canvas;
     panel->winCanvasGroup = canvas.AddComponent<engine::CanvasGroup>();
     panel->winCanvasRect = engine::RectTransform::Of(&canvas);
-    panel->perfectText = Label(canvas, "perfectText", "PERFECT!", {0.5f, 0.8f});
-    GameObject& coin = Placed(canvas, "coinImage", {0.0f, 0.0f, 0.0f});
+    panel->perfectText = &PuzzleText(canvas, "perfectText", "PERFECT!", {0.5f, 0.8f});
+    GameObject& coin = parts::Placed(canvas, "coinImage", {0.0f, 0.0f, 0.0f});
     panel->coinImage = coin.AddComponent<engine::Image>();
-    panel->coinsText = Label(canvas, "coinsText", "+0", {0.5f, 0.5f});
-    GameObject& x3 = Placed(canvas, "getX3Button", {0.0f, -1.5f, 0.0f});
+    panel->coinsText = &PuzzleText(canvas, "coinsText", "+0", {0.5f, 0.5f});
+    GameObject& x3 = parts::Placed(canvas, "getX3Button", {0.0f, -1.5f, 0.0f});
     x3.SetActive(false);
     x3.layer = parkingjam::PuzzleLayers::kWorldButton;
     x3.tag = "WorldSpaceButton";
@@ -61,12 +62,12 @@ void BuildWinPanel(GameObject& root, parkingjam::EnvironmentController& environm
     auto* x3Collider = x3.AddComponent<engine::BoxCollider>(Vector3{3.0f, 1.0f, 0.2f});
     panel->getX3Button = &x3;
     panel->buttonCollider = x3Collider;
-    panel->getX3ButtonText = Label(x3, "getX3ButtonText", "GET X3", {0.5f, 0.5f});
-    panel->videoImage = Child(x3, "videoImage").AddComponent<engine::Image>();
-    panel->noThanksText = Label(canvas, "noThanksText", "NO, THANKS", {0.5f, 0.1f});
+    panel->getX3ButtonText = &PuzzleText(x3, "getX3ButtonText", "GET X3", {0.5f, 0.5f});
+    panel->videoImage = parts::Part(x3, "videoImage").AddComponent<engine::Image>();
+    panel->noThanksText = &PuzzleText(canvas, "noThanksText", "NO, THANKS", {0.5f, 0.1f});
     panel->noThanksText->gameObject()->SetActive(false);
 
-    GameObject& gather = Placed(root, "coinsGatherTrigger", {3.0f, 6.0f, 5.0f});
+    GameObject& gather = parts::Placed(root, "coinsGatherTrigger", {3.0f, 6.0f, 5.0f});
     gather.tag = "CoinsGatherPoint";
     auto* trigger = gather.AddComponent<engine::SphereCollider>(0.8f);
     trigger->isTrigger = true;
@@ -75,19 +76,19 @@ void BuildWinPanel(GameObject& root, parkingjam::EnvironmentController& environm
 
 void BuildStartPanel(GameObject& root) {
     auto* panel = root.AddComponent<parkingjam::EnvironmentStartPanel>();
-    GameObject& canvas = Placed(root, "startCanvas", {2.5f, 0.05f, 3.0f});
+    GameObject& canvas = parts::Placed(root, "startCanvas", {2.5f, 0.05f, 3.0f});
     canvas.AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     panel->startCanvas = &canvas;
     panel->startCanvasGroup = canvas.AddComponent<engine::CanvasGroup>();
     panel->startCanvasRect = engine::RectTransform::Of(&canvas);
-    panel->titleImage = Child(canvas, "titleImage").AddComponent<engine::Image>();
-    panel->tapToPlayText = Label(canvas, "tapToPlayText", "TAP TO PLAY", {0.5f, 0.3f});
+    panel->titleImage = parts::Part(canvas, "titleImage").AddComponent<engine::Image>();
+    panel->tapToPlayText = &PuzzleText(canvas, "tapToPlayText", "TAP TO PLAY", {0.5f, 0.3f});
 }
 
 // A prop on the tap layer with a collider a finger's ray can meet and an animator for its reactions.
 template <class Prop>
 Prop* PropAt(GameObject& root, const std::string& name, const Vector3& position, const Vector3& size) {
-    GameObject& go = Placed(root, name, position);
+    GameObject& go = parts::Placed(root, name, position);
     go.layer = parkingjam::PuzzleLayers::kProp;
     go.AddComponent<engine::BoxCollider>(size, Vector3{0.0f, 0.5f * size.y, 0.0f});
     auto* prop = go.AddComponent<Prop>();
@@ -101,8 +102,8 @@ void BuildProps(GameObject& root) {
         PropAt<parkingjam::TrafficLight>(root, "TrafficLight", {-6.0f, 0.0f, 1.0f}, {0.6f, 2.5f, 0.6f});
     for (auto [slot, name] :
          {std::pair{&light->top, "Top"}, {&light->middle, "Middle"}, {&light->bottom, "Bottom"}}) {
-        slot->coloured = &Child(*light->gameObject(), name + std::string("Light"));
-        slot->grey = &Child(*light->gameObject(), name + std::string("Grey"), false);
+        slot->coloured = &parts::Part(*light->gameObject(), name + std::string("Light"));
+        slot->grey = &parts::Part(*light->gameObject(), name + std::string("Grey"), false);
     }
     PropAt<parkingjam::ArrowSign>(root, "ArrowSign", {-6.0f, 0.0f, 4.0f}, {1.0f, 2.0f, 0.3f});
     PropAt<parkingjam::BuildingSign>(root, "BuildingSign", {-7.0f, 0.0f, 7.0f}, {1.5f, 1.0f, 0.3f});
@@ -113,13 +114,13 @@ void BuildProps(GameObject& root) {
 engine::Prefab EnvironmentTemplate(const std::string& name) {
     return engine::Prefab(name, [name](GameObject& root) {
         auto* environment = root.AddComponent<parkingjam::EnvironmentController>();
-        auto piece = [&](const std::string& pieceName) { return Child(root, pieceName).transform(); };
+        auto piece = [&](const std::string& pieceName) { return parts::Part(root, pieceName).transform(); };
         environment->topEnvironment = piece("topEnvironment");
         environment->rightEnvironment = piece("rightEnvironment");
         environment->bottomEnvironment = piece("bottomEnvironment");
         environment->leftEnvironment = piece("leftEnvironment");
-        environment->leftBorder = Placed(root, "leftBorder", {-0.1f, 0.0f, 0.0f}).transform();
-        environment->rightBorder = Placed(root, "rightBorder", {0.0f, 0.0f, 0.0f}).transform();
+        environment->leftBorder = parts::Placed(root, "leftBorder", {-0.1f, 0.0f, 0.0f}).transform();
+        environment->rightBorder = parts::Placed(root, "rightBorder", {0.0f, 0.0f, 0.0f}).transform();
         environment->topBorder = piece("topBorder");
         environment->bottomBorder = piece("bottomBorder");
         // The three roads with their own end points; a car leaving on the left meets "leftRoad", which falls
@@ -132,17 +133,17 @@ engine::Prefab EnvironmentTemplate(const std::string& name) {
             Road(root, "bottomRoad", {-10.0f, 0.5f, -2.5f}, {60.0f, 1.0f, 4.5f}).transform();
         Road(root, "leftRoad", {-2.75f, 0.5f, 10.0f}, {4.5f, 1.0f, 60.0f});
         // The end points ride on the environment pieces that the layout moves with the level's size.
-        environment->topRoadEndPoint =
-            Placed(*environment->rightEnvironment->gameObject(), "topRoadEndPoint", {10.0f, 0.0f, 2.5f})
-                .transform();
-        environment->rightRoadEndPoint =
-            Placed(*environment->bottomEnvironment->gameObject(), "rightRoadEndPoint", {2.5f, 0.0f, -10.0f})
-                .transform();
+        environment->topRoadEndPoint = parts::Placed(*environment->rightEnvironment->gameObject(),
+                                                     "topRoadEndPoint", {10.0f, 0.0f, 2.5f})
+                                           .transform();
+        environment->rightRoadEndPoint = parts::Placed(*environment->bottomEnvironment->gameObject(),
+                                                       "rightRoadEndPoint", {2.5f, 0.0f, -10.0f})
+                                             .transform();
         environment->bottomRoadEndPoint =
-            Placed(root, "bottomRoadEndPoint", {-15.0f, 0.0f, -2.5f}).transform();
-        environment->leftOutRoadEndPoint =
-            Placed(*environment->topEnvironment->gameObject(), "leftOutRoadEndPoint", {-2.5f, 0.0f, 10.0f})
-                .transform();
+            parts::Placed(root, "bottomRoadEndPoint", {-15.0f, 0.0f, -2.5f}).transform();
+        environment->leftOutRoadEndPoint = parts::Placed(*environment->topEnvironment->gameObject(),
+                                                         "leftOutRoadEndPoint", {-2.5f, 0.0f, 10.0f})
+                                               .transform();
         environment->bottomParking = piece("bottomParking");
         environment->middleParking = piece("middleParking");
         environment->topParking = piece("topParking");

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/parkingjam/ParkingJamUi.h"
+#include "content/SceneParts.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/ParticleSystem.h"
@@ -47,18 +47,19 @@ engine::Prefab CarTemplate(const std::string& skin, int length, float accelerati
         auto* car = root.AddComponent<parkingjam::MovableController>();
         car->acceleration = acceleration;
         car->maxSpeed = maxSpeed;
-        GameObject& shell = Child(root, "collidablePart");
+        GameObject& shell = parts::Part(root, "collidablePart");
         auto* renderer = shell.AddComponent<engine::MeshRenderer>();
         renderer->localBounds =
             engine::Bounds({0.0f, 0.5f, 0.0f}, {kCarWidth, kCarHeight, static_cast<float>(length)});
         renderer->SetSharedMaterial(std::make_shared<engine::Material>(name, "PuzzleCar"));
         car->movableRenderer = renderer;
         car->collidablePart = shell.transform();
-        auto* exhaust = Placed(root, "exhaustParticle", {0.0f, 0.2f, -0.5f * static_cast<float>(length)})
-                            .AddComponent<engine::ParticleSystem>();
+        auto* exhaust =
+            parts::Placed(root, "exhaustParticle", {0.0f, 0.2f, -0.5f * static_cast<float>(length)})
+                .AddComponent<engine::ParticleSystem>();
         exhaust->main.loop = true;
         car->exhaustParticle = exhaust;
-        auto* hit = Placed(root, "hitParticle", {0.0f, 0.4f, 0.5f * static_cast<float>(length)})
+        auto* hit = parts::Placed(root, "hitParticle", {0.0f, 0.4f, 0.5f * static_cast<float>(length)})
                         .AddComponent<engine::ParticleSystem>();
         hit->main.loop = false;
         car->hitParticle = hit;
@@ -71,11 +72,11 @@ engine::Prefab ConeTemplate(const std::string& skin) {
         root.AddComponent<engine::BoxCollider>(Vector3{kObstacleSize, kCarHeight, kObstacleSize},
                                                Vector3{0.0f, 0.1f + 0.5f * kCarHeight, 0.0f});
         auto* obstacle = root.AddComponent<parkingjam::ObstacleController>();
-        GameObject& shell = Child(root, "collidablePart");
+        GameObject& shell = parts::Part(root, "collidablePart");
         shell.AddComponent<engine::MeshRenderer>();
         obstacle->collidablePart = shell.transform();
         auto* puff = root.AddComponent<parkingjam::ObstacleCollisionParticle>();
-        puff->particle = Child(root, "particle").AddComponent<engine::ParticleSystem>();
+        puff->particle = parts::Part(root, "particle").AddComponent<engine::ParticleSystem>();
         puff->changeRotation = true;
         obstacle->collisionParticle = puff;
     });
@@ -85,7 +86,7 @@ engine::Prefab BollardTemplate(const std::string& skin) {
     return engine::Prefab(skin + "Bollard", [](GameObject& root) {
         root.layer = parkingjam::PuzzleLayers::kObstacle;
         auto* obstacle = root.AddComponent<parkingjam::ObstacleController>();
-        GameObject& post = Child(root, "movablePart");
+        GameObject& post = parts::Part(root, "movablePart");
         post.layer = parkingjam::PuzzleLayers::kObstacle;
         auto* blocking = post.AddComponent<engine::BoxCollider>(
             Vector3{kObstacleSize, kCarHeight, kObstacleSize}, Vector3{0.0f, 0.1f + 0.5f * kCarHeight, 0.0f});

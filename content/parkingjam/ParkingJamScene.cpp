@@ -8,9 +8,9 @@
 #include "content/parkingjam/ParkingJamLevels.h"
 #include "content/parkingjam/ParkingJamPieces.h"
 #include "content/parkingjam/ParkingJamSkins.h"
-#include "content/parkingjam/ParkingJamUi.h"
+#include "content/parkingjam/ParkingJamStyle.h"
+#include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
@@ -52,6 +52,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using namespace jam;
+
+// The rectangle of a button of the puzzle's screens, unless it says otherwise.
+const engine::Vector2 kButtonSize{360.0f, 140.0f};
 
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds) {
     return engine::AudioClip::Make(name, seconds);
@@ -128,76 +131,70 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     audio->hornLongClip = Clip("HornLong", 0.8f);
 
     // The screen: the touch handler covers it all, the game screen's buttons lie on top of it.
-    auto& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>()->sortingOrder = 0;
-    auto& touch = Cover(canvas, "TouchHandler", true);
+    auto& canvas = ui::ScreenCanvas(scene.CreateObject("Canvas"), 0);
+    auto& touch = ui::Cover(canvas, "TouchHandler");
     touch.GetComponent<engine::Image>()->color.a = 0.0f;
     touch.AddComponent<parkingjam::UITouchHandler>();
 
-    auto& gameUI = Child(canvas, "GameUI");
-    Rect(gameUI, {}, {}, true);
+    auto& gameUI = ui::Child(canvas, "GameUI");
     auto* screen = gameUI.AddComponent<parkingjam::GameUIController>();
     screen->mainCanvas = canvas.GetComponent<engine::Canvas>();
     screen->mainPanel = engine::RectTransform::Of(&gameUI);
-    auto& safe = Child(gameUI, "safeAreaPanel");
-    screen->safeAreaPanel = Rect(safe, {}, {}, true);
-    screen->levelText = Label(safe, "levelText", "LEVEL 1", {0.5f, 0.93f});
-    screen->coinsAmountText = Label(safe, "coinsAmountText", "0", {0.85f, 0.93f}, {200.0f, 80.0f});
-    screen->replayButton =
-        ButtonTo(safe, "replayButton", screen, "ReplayButton", {0.85f, 0.82f}, {160.0f, 160.0f})
-            ->gameObject()
-            ->GetComponent<engine::RectTransform>();
-    screen->skipButton = ButtonTo(safe, "skipButton", screen, "SkipButton", {0.15f, 0.82f}, {160.0f, 160.0f})
-                             ->gameObject()
-                             ->GetComponent<engine::RectTransform>();
+    auto& safe = ui::Child(gameUI, "safeAreaPanel");
+    screen->safeAreaPanel = engine::RectTransform::Of(&safe);
+    screen->levelText = &PuzzleText(safe, "levelText", "LEVEL 1", {0.5f, 0.93f});
+    screen->coinsAmountText = &PuzzleText(safe, "coinsAmountText", "0", {0.85f, 0.93f}, {200.0f, 80.0f});
+    screen->replayButton = engine::RectTransform::Of(
+        ui::ButtonAt(safe, "replayButton", ui::OnAnchor({0.85f, 0.82f}, {160.0f, 160.0f}), screen,
+                     "ReplayButton")
+            .gameObject());
+    screen->skipButton = engine::RectTransform::Of(
+        ui::ButtonAt(safe, "skipButton", ui::OnAnchor({0.15f, 0.82f}, {160.0f, 160.0f}), screen, "SkipButton")
+            .gameObject());
     screen->replayButton->anchoredPosition = {200.0f, 470.0f};
     screen->skipButton->anchoredPosition = {-200.0f, 470.0f};
-    ButtonTo(safe, "ShopButton", screen, "ShopButton", {0.15f, 0.93f}, {140.0f, 100.0f});
-    ButtonTo(safe, "NoAdsBtn", screen, "ShopButton", {0.3f, 0.93f}, {140.0f, 100.0f})
-        ->gameObject()
+    ui::ButtonAt(safe, "ShopButton", ui::OnAnchor({0.15f, 0.93f}, {140.0f, 100.0f}), screen, "ShopButton");
+    ui::ButtonAt(safe, "NoAdsBtn", ui::OnAnchor({0.3f, 0.93f}, {140.0f, 100.0f}), screen, "ShopButton")
+        .gameObject()
         ->AddComponent<parkingjam::NoAdsButton>();
-    auto& dev = Child(safe, "devPanel", false);
+    auto& dev = ui::Child(safe, "devPanel", false);
     screen->devPanel = &dev;
-    ButtonTo(dev, "FirstLevelButton", screen, "FirstLevelButton", {0.2f, 0.1f}, {200.0f, 100.0f});
-    ButtonTo(dev, "PreviousLevelButton", screen, "PreviousLevel", {0.5f, 0.1f}, {200.0f, 100.0f});
-    ButtonTo(dev, "NextLevelButton", screen, "NextLevelButton", {0.8f, 0.1f}, {200.0f, 100.0f});
+    const engine::Vector2 devButton{200.0f, 100.0f};
+    ui::ButtonAt(dev, "FirstLevelButton", ui::OnAnchor({0.2f, 0.1f}, devButton), screen, "FirstLevelButton");
+    ui::ButtonAt(dev, "PreviousLevelButton", ui::OnAnchor({0.5f, 0.1f}, devButton), screen, "PreviousLevel");
+    ui::ButtonAt(dev, "NextLevelButton", ui::OnAnchor({0.8f, 0.1f}, devButton), screen, "NextLevelButton");
 
-    auto& tutorialCanvas = Child(canvas, "tutorialCanvas", false);
-    auto* tutorialRect = Rect(tutorialCanvas, {}, {}, true);
-    auto& pointer = Child(tutorialCanvas, "pointerImage");
-    Rect(pointer, {0.5f, 0.5f}, {120.0f, 120.0f});
-    auto* pointerImage = pointer.AddComponent<engine::Image>();
-    pointerImage->raycastTarget = false;
+    auto& tutorialCanvas = ui::Child(canvas, "tutorialCanvas", false);
+    auto* pointerImage =
+        &ui::Picture(tutorialCanvas, "pointerImage", ui::OnAnchor({0.5f, 0.5f}, {120.0f, 120.0f}));
     auto& tutorialObject = scene.CreateObject("TutorialController");
     auto* tutorial = tutorialObject.AddComponent<parkingjam::TutorialController>();
     tutorial->database = setup.tutorials;
     tutorial->tutorialCanvas = &tutorialCanvas;
-    tutorial->tutorialCanvasRect = tutorialRect;
+    tutorial->tutorialCanvasRect = engine::RectTransform::Of(&tutorialCanvas);
     tutorial->pointerImage = pointerImage;
 
     // The skin store's screen, over the game screen.
-    auto& storeCanvas = scene.CreateObject("StoreScreen");
-    storeCanvas.AddComponent<engine::Canvas>()->sortingOrder = 5;
-    auto& storePanel = Cover(storeCanvas, "panel", false);
+    auto& storeCanvas = ui::ScreenCanvas(scene.CreateObject("StoreScreen"), 5);
+    auto& storePanel = ui::Cover(storeCanvas, "panel", false);
     auto* storeScreen = storeCanvas.AddComponent<sdk::StoreScreen>();
     storeScreen->panel = &storePanel;
     screen->shopScreen = &storePanel;
     float row = 0.8f;
     for (const auto& product : catalogue->products) {
-        ButtonTo(storePanel, "Select" + std::to_string(product->id), storeScreen, "Select", {0.5f, row},
-                 {500.0f, 120.0f}, true, product->id);
+        ui::ButtonAt(storePanel, "Select" + std::to_string(product->id),
+                     ui::OnAnchor({0.5f, row}, {500.0f, 120.0f}), storeScreen, "Select", product->id);
         row -= 0.12f;
     }
-    ButtonTo(storePanel, "CloseStore", storeScreen, "Close", {0.5f, 0.15f});
+    ui::ButtonAt(storePanel, "CloseStore", ui::OnAnchor({0.5f, 0.15f}, kButtonSize), storeScreen, "Close");
 
     // The black fade of the scene start.
-    auto& fadeCanvas = scene.CreateObject("blackFadeCanvas");
-    fadeCanvas.AddComponent<engine::Canvas>()->sortingOrder = 50;
-    auto& fade = Cover(fadeCanvas, "blackFadePanel", true);
-    auto* ui = scene.CreateObject("UIController").AddComponent<parkingjam::UIController>();
-    ui->blackFadeCanvas = &fadeCanvas;
-    ui->blackFadePanel = fade.GetComponent<engine::Image>();
-    ui->gameUI = screen;
+    auto& fadeCanvas = ui::ScreenCanvas(scene.CreateObject("blackFadeCanvas"), 50);
+    auto& fade = ui::Cover(fadeCanvas, "blackFadePanel");
+    auto* fader = scene.CreateObject("UIController").AddComponent<parkingjam::UIController>();
+    fader->blackFadeCanvas = &fadeCanvas;
+    fader->blackFadePanel = fade.GetComponent<engine::Image>();
+    fader->gameUI = screen;
 
     // The game's own layer, above the puzzle's screen so that its panels take the taps landing on them.
     auto& layer = scene.CreateObject("GameJamManager");
@@ -207,58 +204,54 @@ void BuildParkingJamScene(engine::Scene& scene, const ParkingJamSetup& setup) {
     music->loop = true;
     music->playOnAwake = false;
 
-    auto& layerCanvas = scene.CreateObject("GameJamCanvas");
-    layerCanvas.AddComponent<engine::Canvas>()->sortingOrder = 10;
-    ButtonTo(layerCanvas, "PauseBtn", manager, "Pause", {0.92f, 0.72f}, {120.0f, 120.0f});
+    auto& layerCanvas = ui::ScreenCanvas(scene.CreateObject("GameJamCanvas"), 10);
+    ui::ButtonAt(layerCanvas, "PauseBtn", ui::OnAnchor({0.92f, 0.72f}, {120.0f, 120.0f}), manager, "Pause");
 
     // The first stage leaves the lot's taps to the puzzle: the win panel's x3 button comes in about when this
     // stage opens, and stays in a finger's reach until the second stage covers the screen 4 s later.
-    auto& complete1 = Cover(layerCanvas, "CompletePanel_1", false);
+    auto& complete1 = ui::Cover(layerCanvas, "CompletePanel_1", false);
     complete1.GetComponent<engine::Image>()->raycastTarget = false;
-    Label(complete1, "LevelCompleteText", "LEVEL COMPLETE", {0.5f, 0.6f});
+    PuzzleText(complete1, "LevelCompleteText", "LEVEL COMPLETE", {0.5f, 0.6f});
     manager->CompletePanel_1 = &complete1;
 
-    auto& complete2 = Cover(layerCanvas, "CompletePanel_2", false);
+    auto& complete2 = ui::Cover(layerCanvas, "CompletePanel_2", false);
     const char* rows[] = {"CoinsRewardText", "BonusRewardText", "ObjectiveRewardText", "TotalEarningText"};
     const char* initial[] = {"COINS REWARD        900", "BONUS REWARD        0", "OBJECTIVE REWARD    100",
                              "TOTAL EARNING       1000"};
     for (int i = 0; i < 4; ++i)
         manager->scoreTexts.push_back(
-            Label(complete2, rows[i], initial[i], {0.5f, 0.75f - 0.07f * i}, {900.0f, 80.0f}));
-    manager->DoubleRewardBtn =
-        ButtonTo(complete2, "DoubleRewardBtn", manager, "DoubleReward", {0.5f, 0.4f}, {500.0f, 160.0f}, false)
-            ->gameObject();
+            &PuzzleText(complete2, rows[i], initial[i], {0.5f, 0.75f - 0.07f * i}, {900.0f, 80.0f}));
+    // The panel's buttons come up one after another as its flow goes on.
+    const auto later = [&](const std::string& name, const std::string& method, engine::Vector2 anchor,
+                           engine::Vector2 size) {
+        GameObject* button =
+            ui::ButtonAt(complete2, name, ui::OnAnchor(anchor, size), manager, method).gameObject();
+        button->SetActive(false);
+        return button;
+    };
+    manager->DoubleRewardBtn = later("DoubleRewardBtn", "DoubleReward", {0.5f, 0.4f}, {500.0f, 160.0f});
     auto* noThanks = complete2.AddComponent<parking::EnableNoThanksBtn>();
-    noThanks->noThanksBtn =
-        ButtonTo(complete2, "noThanksBtn", manager, "NoThanksMethod", {0.5f, 0.22f}, {360.0f, 110.0f}, false)
-            ->gameObject();
+    noThanks->noThanksBtn = later("noThanksBtn", "NoThanksMethod", {0.5f, 0.22f}, {360.0f, 110.0f});
     noThanks->delay = 2.0f;
-    manager->nextBtn =
-        ButtonTo(complete2, "nextBtn", manager, "Next", {0.5f, 0.3f}, {420.0f, 150.0f}, false)->gameObject();
-    manager->restartBtn =
-        ButtonTo(complete2, "restartBtn", manager, "Restart", {0.25f, 0.15f}, {300.0f, 130.0f}, false)
-            ->gameObject();
-    manager->homeBtn =
-        ButtonTo(complete2, "homeBtn", manager, "Home", {0.75f, 0.15f}, {300.0f, 130.0f}, false)
-            ->gameObject();
+    manager->nextBtn = later("nextBtn", "Next", {0.5f, 0.3f}, {420.0f, 150.0f});
+    manager->restartBtn = later("restartBtn", "Restart", {0.25f, 0.15f}, {300.0f, 130.0f});
+    manager->homeBtn = later("homeBtn", "Home", {0.75f, 0.15f}, {300.0f, 130.0f});
     manager->CompletePanel_2 = &complete2;
 
-    auto& doublePanel = Child(layerCanvas, "DoubleRewardPanel", false);
+    auto& doublePanel = ui::Child(layerCanvas, "DoubleRewardPanel", false);
     manager->DoubleRewardPanel = &doublePanel;
 
-    auto& tapToPlay = Cover(layerCanvas, "TapToPlayPanel", false);
+    auto& tapToPlay = ui::Cover(layerCanvas, "TapToPlayPanel", false);
     auto* tapToPlayButton = tapToPlay.AddComponent<engine::Button>();
     tapToPlayButton->onClick.Bind(manager, "TapToPlay");
     // The overlay goes away with the tap that starts the level.
-    tapToPlayButton->onClick.AddListener([overlay = engine::Ref<GameObject>(&tapToPlay)] {
-        if (overlay) overlay->SetActive(false);
-    });
-    Label(tapToPlay, "TapToPlayLabel", "TAP TO PLAY", {0.5f, 0.5f});
+    ui::HideOnClick(*tapToPlayButton, tapToPlay);
+    PuzzleText(tapToPlay, "TapToPlayLabel", "TAP TO PLAY", {0.5f, 0.5f});
     manager->TapToPlayPanel = &tapToPlay;
 
-    auto& loading = Cover(layerCanvas, "LoadingPanel", false);
-    auto& bar = Child(loading, "LoadingBar");
-    Rect(bar, {0.5f, 0.2f}, {800.0f, 40.0f});
+    auto& loading = ui::Cover(layerCanvas, "LoadingPanel", false);
+    auto& bar = ui::Child(loading, "LoadingBar");
+    ui::Place(bar, ui::OnAnchor({0.5f, 0.2f}, {800.0f, 40.0f}));
     auto* fill = bar.AddComponent<engine::Image>();
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;

@@ -38,6 +38,10 @@ Spot Centred(engine::Vector2 offset, engine::Vector2 size) {
     return {{0.5f, 0.5f}, offset, size};
 }
 
+Spot OnAnchor(engine::Vector2 anchor, engine::Vector2 size) {
+    return {anchor, {0.0f, 0.0f}, size};
+}
+
 void Stretch(engine::GameObject& object) {
     engine::RectTransform* rect = engine::RectTransform::Of(&object);
     rect->anchorMin = {0.0f, 0.0f};

@@ -25,6 +25,9 @@ struct Spot {
 /// A rectangle of `size` pixels centred `offset` pixels from the centre of the parent's rectangle.
 Spot Centred(engine::Vector2 offset, engine::Vector2 size);
 
+/// A rectangle of `size` pixels centred on the `anchor` point of the parent's rectangle.
+Spot OnAnchor(engine::Vector2 anchor, engine::Vector2 size);
+
 /// Spans the parent's rectangle (containers, panels, and what is drawn on a button).
 void Stretch(engine::GameObject& object);
 /// Lays the object's rectangle out at `at`.

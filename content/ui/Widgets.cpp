@@ -15,9 +15,6 @@ namespace content::ui {
 
 namespace {
 
-// The size of every label's text; a scene's own style may set another.
-constexpr int kLabelFontSize = 28;
-
 PanelSwitch& SwitchOf(engine::GameObject& panel) {
     if (auto* existing = panel.GetComponent<PanelSwitch>()) return *existing;
     return *panel.AddComponent<PanelSwitch>();
@@ -60,8 +57,9 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, const s
 }
 
 engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
-                    const Spot& at) {
+                    const Spot& at, int fontSize) {
     engine::Text& label = Label(parent, name, text);
+    label.fontSize = fontSize;
     Place(*label.gameObject(), at);
     return label;
 }

@@ -31,11 +31,14 @@ engine::GameObject& Cover(engine::GameObject& parent, const std::string& name, b
 engine::GameObject& Box(engine::GameObject& parent, const std::string& name, const Spot& at,
                         bool active = true);
 
+/// The font size of a label, unless a scene's own style says otherwise.
+inline constexpr int kLabelFontSize = 28;
+
 /// A text label over the whole of its parent that lets taps through.
 engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text);
-/// A text label at `at` that lets taps through.
+/// A text label at `at` that lets taps through, written `fontSize` large.
 engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
-                    const Spot& at);
+                    const Spot& at, int fontSize = kLabelFontSize);
 /// A picture over the whole of its parent that lets taps through; filled horizontally when `filled` (a bar
 /// whose fill amount shows a share).
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, bool filled = false);
