@@ -11,6 +11,7 @@
 #include "classic/play/IfCarIs.h"
 #include "classic/play/SensorConnectorForDrivo.h"
 #include "classic/play/SensorScript.h"
+#include "content/SceneParts.h"
 #include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -114,7 +115,7 @@ constexpr std::array<float, 3> kBeepRates = {0.6f, 1.2f, 1.8f};
 constexpr std::array<float, 3> kBeepLengths = {0.12f, 0.25f, 0.5f};
 
 void BuildSensor(GameObject& root, sdk::CarController& car, const Build& build) {
-    GameObject& sensor = root.scene()->CreateObject("Sensor", &root);
+    GameObject& sensor = parts::Part(root, "Sensor");
     const float top = 0.2f + build.body.y;
     auto* volume = sensor.AddComponent<engine::BoxCollider>(
         engine::Vector3{build.body.x + 2.0f * kSensorReach, top - kSensorFloor,
@@ -124,7 +125,7 @@ void BuildSensor(GameObject& root, sdk::CarController& car, const Build& build) 
     auto* beeper = sensor.AddComponent<classic::SensorScript>();
     beeper->maxdistance = 1.0f;
     for (std::size_t i = 0; i < kBeepRates.size(); ++i) {
-        GameObject& beep = root.scene()->CreateObject("Beep" + std::to_string(i + 1), &sensor);
+        GameObject& beep = parts::Part(sensor, "Beep" + std::to_string(i + 1));
         auto* source = beep.AddComponent<engine::AudioSource>();
         source->clip = engine::AudioClip::Make("beep" + std::to_string(i + 1), kBeepLengths[i]);
         source->loop = true;
@@ -145,8 +146,7 @@ void BuildVehicle(GameObject& root, const std::string& id, const Build& build) {
     if (engine::Transform* body = root.transform()->Find("Colliders/Body"))
         body->gameObject()->tag = "Player";
 
-    GameObject& model = root.scene()->CreateObject("Model", &root);
-    model.transform()->SetLocalPosition(options.bodyCenter);
+    GameObject& model = parts::Placed(root, "Model", options.bodyCenter);
     model.AddComponent<engine::MeshFilter>(id);
     auto* renderer = model.AddComponent<engine::MeshRenderer>();
     auto paint = std::make_shared<engine::Material>(id + " paint", "Standard");

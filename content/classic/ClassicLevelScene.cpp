@@ -159,21 +159,17 @@ struct Shared {
 };
 
 void BuildStop(GameObject& level, const StopPlan& plan, int number, classic::StartPointScript& run) {
-    engine::Scene& scene = *level.scene();
-    GameObject& stop = scene.CreateObject("BusStop" + std::to_string(number), &level);
-    stop.transform()->SetLocalPosition(plan.position);
+    GameObject& stop = parts::Placed(level, "BusStop" + std::to_string(number), plan.position);
     stop.transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, plan.yaw, 0.0f));
 
     // The zone, its marker and its cube first, so that the stop finds them when it wakes.
-    GameObject& area = scene.CreateObject("Area", &stop);
+    GameObject& area = parts::Part(stop, "Area");
     area.AddComponent<engine::BoxCollider>(Vector3{5.0f, 2.5f, 2.6f}, Vector3{0.0f, 1.25f, 0.0f})->isTrigger =
         true;
     Draw(area, "Plane", engine::Color(1.0f, 1.0f, 0.0f, 0.4f));
-    GameObject& marker = scene.CreateObject("BusStopMarker", &area);
-    marker.transform()->SetLocalPosition({0.0f, 3.0f, 0.0f});
+    GameObject& marker = parts::Placed(area, "BusStopMarker", {0.0f, 3.0f, 0.0f});
     Draw(marker, "Arrow", engine::Color::yellow());
-    GameObject& cube = scene.CreateObject("Cube", &area);
-    cube.transform()->SetLocalPosition({0.0f, 0.05f, 0.0f});
+    GameObject& cube = parts::Placed(area, "Cube", {0.0f, 0.05f, 0.0f});
     Draw(cube, "Cube", engine::Color::white());
     auto* zone = area.AddComponent<classic::BusStopAreaScript>();
     zone->tolarance = {1.5f, 1.5f};
@@ -193,11 +189,9 @@ void BuildStop(GameObject& level, const StopPlan& plan, int number, classic::Sta
 }
 
 void BuildLevel(GameObject& levels, const LevelPlan& plan, const Shared& shared) {
-    engine::Scene& scene = *levels.scene();
-    GameObject& level = scene.CreateObject(plan.id, &levels);
-    level.SetActive(false);  // the selector switches on the one to play
+    GameObject& level = parts::Part(levels, plan.id, false);  // the selector switches on the one to play
 
-    GameObject& start = scene.CreateObject("StartPoint", &level);
+    GameObject& start = parts::Part(level, "StartPoint");
     Draw(start, "StartMarker", engine::Color::blue());
     auto* run = start.AddComponent<classic::StartPointScript>();
     run->time = plan.time;
@@ -249,8 +243,7 @@ GameObject& BuildCamera(engine::Scene& scene) {
     camera.AddComponent<engine::Camera>()->farClipPlane = 400.0f;
     camera.AddComponent<engine::AudioListener>();
     camera.AddComponent<sdk::VehicleCamera>()->SetEnabled(false);  // the run hands it the vehicle
-    GameObject& arrow = scene.CreateObject("arrow", &camera);
-    arrow.transform()->SetLocalPosition({0.0f, -0.8f, 3.0f});
+    GameObject& arrow = parts::Placed(camera, "arrow", {0.0f, -0.8f, 3.0f});
     Draw(arrow, "Arrow", engine::Color::green());
     return camera;
 }

@@ -141,8 +141,7 @@ GameObject& BuildCity(engine::Scene& scene) {
         }
 
     GameObject& crossings = scene.CreateObject("Crossings", &city);
-    for (const CityPoint& point : Crossings())
-        scene.CreateObject(point.name, &crossings).transform()->SetLocalPosition(point.position);
+    for (const CityPoint& point : Crossings()) parts::Placed(crossings, point.name, point.position);
     return city;
 }
 

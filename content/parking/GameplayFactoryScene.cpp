@@ -82,23 +82,21 @@ const CarModel kCarModels[] = {
 };
 static_assert(std::size(kCarModels) == GameFacts::kGarageCars, "one model per garage car");
 
-// An object of a level placed in the world, turned to `heading` degrees about the vertical.
-GameObject& Placed(GameObject& parent, const std::string& name, const Vector3& position,
-                   float heading = 0.0f) {
-    GameObject& go = parent.scene()->CreateObject(name, &parent);
-    go.transform()->SetPosition(position);
+// An object of a level at `position`, turned to `heading` degrees about the vertical.
+GameObject& Facing(GameObject& level, const std::string& name, const Vector3& position, float heading) {
+    GameObject& go = parts::Placed(level, name, position);
     go.transform()->SetEulerAngles({0.0f, heading, 0.0f});
     return go;
 }
 
 // Bay, barriers, start marker and props of one level, below its root at the origin.
 void BuildLevel(GameObject& level, const LevelLayout& layout, parking::GameManager& manager) {
-    auto& start = Placed(level, "StartPoint", {0.0f, 0.0f, 0.0f});
+    auto& start = Facing(level, "StartPoint", {0.0f, 0.0f, 0.0f}, 0.0f);
     manager.CarPositions.push_back(start.transform());
 
     const float width = kLargestCarWidth + layout.slack;
     const float length = kLargestCarLength + layout.slack;
-    auto& bay = Placed(level, "Bay", {layout.bayX, 0.5f * kBayHeight, layout.bayZ}, layout.heading);
+    auto& bay = Facing(level, "Bay", {layout.bayX, 0.5f * kBayHeight, layout.bayZ}, layout.heading);
     bay.tag = "Finish_Point";
     bay.AddComponent<engine::BoxCollider>(Vector3{width, kBayHeight, length})->isTrigger = true;
 
