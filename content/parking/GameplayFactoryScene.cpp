@@ -144,7 +144,7 @@ struct Hud {
 
 // One garage car: the package's drivable car with the parking judge on its body collider and a chase rig.
 GameObject& BuildCar(GameObject& cars, const CarModel& model, const Hud& hud) {
-    auto& car = ui::Child(cars, model.name, false);
+    auto& car = parts::Part(cars, model.name, false);
     car.tag = "Player";
     sdk::CarBuilder::Build(car, model.options);
 

@@ -67,14 +67,14 @@ engine::Button& CaptionedButton(engine::GameObject& parent, const std::string& n
                                 engine::MonoBehaviour* target = nullptr, const std::string& method = "",
                                 engine::Arg arg = {});
 
-/// Makes `event` (a control's use, a notice) show `panel`, after what is already bound to it (the editor's
-/// SetActive binding: the panel gets a PanelSwitch when it has none).
+/// Makes `event` (a control's use, a notice) show `panel`, after the operations already bound to it (the
+/// editor's SetActive binding: the panel gets a PanelSwitch when it has none).
 void ShowOn(engine::UIEvent& event, engine::GameObject& panel);
-/// Makes `event` hide `panel`, after what is already bound to it.
+/// Makes `event` hide `panel`, after the operations already bound to it.
 void HideOn(engine::UIEvent& event, engine::GameObject& panel);
-/// Makes a press of `button` show `panel`, after what is already bound to it.
+/// Makes a press of `button` show `panel`, after the operations already bound to it.
 void ShowOnClick(engine::Button& button, engine::GameObject& panel);
-/// Makes a press of `button` hide `panel`, after what is already bound to it.
+/// Makes a press of `button` hide `panel`, after the operations already bound to it.
 void HideOnClick(engine::Button& button, engine::GameObject& panel);
 
 }  // namespace content::ui
