@@ -95,6 +95,7 @@ TEST_F(EdgeInput, BadFlagValuesAndScriptsAreRefusedInOneEscapedLine) {
         {{"--script", ""}, "", "--script: an empty value"},
         {{"--scene", ""}, "", "--scene: an empty value"},
         {{"--seed", ""}, "", "--seed: an empty value"},
+        {{"--culture", "", "--seconds", "0.1"}, "", "--culture: an empty value"},
         {{"--ads", "\x1b[31mred"}, "", "\\x1b[31mred"},
         {{"", "--nowhere"}, "", "The following arguments were not expected"},
         {{"--script", "/dev/zero"}, "", "/dev/zero: cannot read the play script: it is not a regular file"},
