@@ -52,8 +52,12 @@ private:
     enum class AttachResult { Ok, Unusable, Failed };
 
     /// Connects to `file`, checks it without writing, loads it, then (unless `readOnly`) sets it up and
-    /// proves that it takes a write; `reason` says why not.
+    /// proves that it takes a write; `reason` says why not. Read-only, it creates nothing beside the file.
     AttachResult Attach(const std::filesystem::path& file, bool readOnly, std::string& reason);
+    /// One attempt of Attach: read-write when `readOnlyUri` is empty, else read-only through that URI, with
+    /// the write-ahead log's index kept in memory when `indexInMemory`.
+    AttachResult Connect(const std::filesystem::path& file, const std::string& readOnlyUri,
+                         bool indexInMemory, std::string& reason);
     /// Read-only checks: page integrity, no tables of another program, the shape of the prefs table.
     AttachResult Validate(std::string& reason, bool& hasTable);
     /// Takes and drops the write lock, so that a store which cannot be written is found at once.
