@@ -318,6 +318,36 @@ const PrefStore::Entry* PrefStore::Find(const std::string& key) const {
 bool PrefStore::Put(const Entry& entry) {
     entries_[entry.key] = entry;
     if (upsert_ == nullptr) return db_ == nullptr;
+    return Upsert(entry, "could not store \"" + entry.key + "\"") == SQLITE_DONE;
+}
+
+bool PrefStore::PutAll(const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) entries_[entry.key] = entry;
+    if (upsert_ == nullptr) return db_ == nullptr;
+    if (entries.empty()) return true;
+    const std::string what = "could not store \"" + entries.front().key + "\" and the " +
+                             std::to_string(entries.size() - 1) + " values written with it";
+    // Immediate: the write lock is taken (or waited for) before the first row, never half-way.
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        ReportWriteError(what, rc);
+        return false;
+    }
+    for (const Entry& entry : entries) {
+        rc = Upsert(entry, what);
+        if (rc != SQLITE_DONE) break;
+    }
+    if (rc == SQLITE_DONE) {
+        rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
+        ReportWriteError(what, rc);
+    }
+    // Nothing of the group stays in the file; a failed COMMIT may already have ended the transaction.
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+int PrefStore::Upsert(const Entry& entry, const std::string& failure) {
     int rc = BindText(upsert_, 1, entry.key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 2, TypeCode(entry.type));
     if (rc == SQLITE_OK) {
@@ -335,10 +365,11 @@ bool PrefStore::Put(const Entry& entry) {
         }
     }
     if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
-    if (rc != SQLITE_DONE) ReportWriteError("could not store \"" + entry.key + "\"", rc);
+    // Reported before the reset, which would clear the connection's message.
+    if (rc != SQLITE_DONE) ReportWriteError(failure, rc);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    return rc == SQLITE_DONE;
+    return rc;
 }
 
 bool PrefStore::Remove(const std::string& key) {
