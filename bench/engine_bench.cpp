@@ -53,6 +53,18 @@ void BM_ScheduleAndFire10000Invocations(benchmark::State& state) {
 }
 BENCHMARK(BM_ScheduleAndFire10000Invocations)->Unit(benchmark::kMicrosecond);
 
+// The teardown runs: 10,000 and 30,000 objects, each size five times over (the median is the figure; a
+// machine shared with other work moves single runs a lot), a short measured time each since making the
+// objects again for every iteration takes far longer than tearing them down.
+void TeardownSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)
+        ->Arg(30000)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
 // Tearing down N objects, each with a started behaviour: every one destroyed in the same frame, in the order
 // they were made. The cost per object should not grow with N (the 30,000 run within about 3.5 times the
 // 10,000 one).
@@ -76,7 +88,7 @@ void BM_DestroyObjects(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DestroyObjects)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyObjects)->Apply(TeardownSizes);
 
 // The same objects gone with their scene: the unload that a scene change makes.
 void BM_UnloadSceneOfObjects(benchmark::State& state) {
@@ -95,7 +107,7 @@ void BM_UnloadSceneOfObjects(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_UnloadSceneOfObjects)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadSceneOfObjects)->Apply(TeardownSizes);
 
 // N objects below one parent, gone with it: a pool or a grid torn down whole.
 void BM_DestroyParentOfObjects(benchmark::State& state) {
@@ -116,7 +128,7 @@ void BM_DestroyParentOfObjects(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DestroyParentOfObjects)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyParentOfObjects)->Apply(TeardownSizes);
 
 }  // namespace
 
