@@ -31,6 +31,8 @@ public:
     std::string OutputSoFar() const;
     /// Sends a signal to the process.
     void Signal(int signal) const;
+    /// True once the process has ended; Finish still collects it.
+    bool Ended() const;
     /// Waits for the end and collects the output.
     Result Finish();
 

@@ -92,8 +92,10 @@ TEST(ListKill, AKillDuringTheListWritesOfAnUnlockLeavesEveryListWhole) {
     for (const char* name : kLists) finalLists[name] = ReadList(finalValues, name).elements;
     ASSERT_EQ(finalLists["Levels"].size(), 90u);
     ASSERT_EQ(finalLists["Busses"].size(), 10u);
-    const std::size_t unlockLines = static_cast<std::size_t>(std::count(
-        full.out.begin() + static_cast<std::ptrdiff_t>(full.out.find(kUnlockStarted)), full.out.end(), '\n'));
+    const std::size_t unlockStart = full.out.find(kUnlockStarted);
+    ASSERT_NE(unlockStart, std::string::npos) << full.out;
+    const std::size_t unlockLines = static_cast<std::size_t>(
+        std::count(full.out.begin() + static_cast<std::ptrdiff_t>(unlockStart), full.out.end(), '\n'));
 
     // Each trial kills the run at a random moment after the unlock began: once a random number of its
     // transcript lines were written (each line follows the write it tells of).
@@ -112,7 +114,7 @@ TEST(ListKill, AKillDuringTheListWritesOfAnUnlockLeavesEveryListWhole) {
                 static_cast<std::size_t>(
                     std::count(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\n')) >= wait)
                 break;
-            if (out.find(kUnlockEnded) != std::string::npos) break;
+            if (out.find(kUnlockEnded) != std::string::npos || game.Ended()) break;
         }
         game.Signal(SIGKILL);
         const auto ended = game.Finish();
