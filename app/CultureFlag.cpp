@@ -23,6 +23,8 @@ void CultureFlag::Declare(CLI::App& group) {
         ->type_name("NAME")
         ->check(CLI::Validator(
             [](std::string& name) -> std::string {
+                // The engine's lookup takes "" for the invariant culture, which is no choice a player makes.
+                if (name.empty()) return "an empty value";
                 return engine::CultureInfo::Find(name) ? "" : "unknown culture '" + name + "' (en-US, de-DE)";
             },
             "CULTURE"))

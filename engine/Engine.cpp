@@ -102,21 +102,33 @@ void Engine::RegisterBehaviour(MonoBehaviour* behaviour) {
     if (behaviour->registered_) return;
     behaviour->registered_ = true;
     const auto index = static_cast<std::uint32_t>(behaviours_.size());
+    behaviour->registrySlot_ = behaviours_.size();
     behaviours_.push_back(behaviour);
     silentCallbacks_.push_back(behaviour->silentFrame_);
     for (unsigned slot = 0; slot < kFrameCallbacks; ++slot)
         if (!(behaviour->silentFrame_ & (1u << slot))) due_[slot].push_back(index);
-    if (!behaviour->started_) unstarted_.push_back(behaviour);
+    if (!behaviour->started_) {
+        behaviour->unstartedSlot_ = unstarted_.size();
+        unstarted_.push_back(behaviour);
+    }
 }
 
 void Engine::UnregisterBehaviour(MonoBehaviour* behaviour) {
     if (!behaviour->registered_) return;
     behaviour->registered_ = false;
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), behaviour);
-    if (it != behaviours_.end()) *it = nullptr;
+    // The slots are checked against the lists: a Reset in between emptied them.
+    if (const std::size_t slot = behaviour->registrySlot_;
+        slot < behaviours_.size() && behaviours_[slot] == behaviour)
+        behaviours_[slot] = nullptr;
     behavioursDirty_ = true;
-    if (!behaviour->started_)
-        std::replace(unstarted_.begin(), unstarted_.end(), behaviour, static_cast<MonoBehaviour*>(nullptr));
+    if (const std::size_t slot = behaviour->unstartedSlot_;
+        slot < unstarted_.size() && unstarted_[slot] == behaviour)
+        unstarted_[slot] = nullptr;
+}
+
+std::size_t Engine::BehaviourCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(behaviours_.begin(), behaviours_.end(), [](const MonoBehaviour* b) { return b; }));
 }
 
 void Engine::CompactBehaviours() {
@@ -126,6 +138,7 @@ void Engine::CompactBehaviours() {
         for (std::size_t i = 0; i < behaviours_.size(); ++i) {
             if (!behaviours_[i]) continue;
             behaviours_[kept] = behaviours_[i];
+            behaviours_[kept]->registrySlot_ = kept;
             silentCallbacks_[kept] = silentCallbacks_[i];
             ++kept;
         }
@@ -155,8 +168,15 @@ void Engine::RunStarts() {
         Guard(b, "Start", [b] { b->Start(); });
     }
     if (runningStarts_ > 0) --runningStarts_;  // a Start may have reset the engine
-    if (runningStarts_ == 0)
-        std::erase_if(unstarted_, [](const MonoBehaviour* b) { return !b || b->started_; });
+    if (runningStarts_ == 0) {
+        std::size_t kept = 0;
+        for (MonoBehaviour* b : unstarted_) {
+            if (!b || b->started_) continue;
+            b->unstartedSlot_ = kept;
+            unstarted_[kept++] = b;
+        }
+        unstarted_.resize(kept);
+    }
 }
 
 void Engine::CallFrameCallback(std::size_t i, const char* callback, void (MonoBehaviour::*method)(),
@@ -413,11 +433,20 @@ void Engine::ScheduleDestroy(Object* object, float delay) {
 void Engine::RunDestroys(bool all) {
     if (destroys_.empty()) return;
     std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& d : destroys_) (all || d.due <= Time::time ? due : later).push_back(std::move(d));
-    destroys_ = std::move(later);
+    if (all ||
+        std::all_of(destroys_.begin(), destroys_.end(), [](const auto& d) { return d.due <= Time::time; })) {
+        // Everything is due (the usual case): the list is taken whole rather than copied.
+        due.swap(destroys_);
+    } else {
+        std::vector<PendingDestroy> later;
+        for (auto& d : destroys_) (d.due <= Time::time ? due : later).push_back(std::move(d));
+        destroys_ = std::move(later);
+    }
     for (auto& d : due)
         if (Object* object = d.object.get()) Object::DestroyImmediate(object);
+    // The room is kept for the next burst when the destroys did not schedule more.
+    due.clear();
+    if (destroys_.empty()) destroys_.swap(due);
 }
 
 // ---------------------------------------------------------------- notices

@@ -54,6 +54,8 @@ public:
 
     void RegisterBehaviour(MonoBehaviour* behaviour);
     void UnregisterBehaviour(MonoBehaviour* behaviour);
+    /// The behaviours the frame passes hold: every one registered and not yet gone.
+    std::size_t BehaviourCount() const;
 
     void ScheduleInvoke(MonoBehaviour* target, const std::string& method, float delay, float period);
     void CancelInvokes(const MonoBehaviour* target, const std::string* method);

@@ -66,6 +66,26 @@ void GameObject::SetActive(bool value) {
     UpdateActiveInHierarchy();
 }
 
+namespace {
+// Handles on the children as they stand, for a walk whose callbacks may destroy them. Building them touches
+// each child's transform, object and shared count in turn; a parent of thousands would wait on memory at
+// every one, so the children some places on are asked for early, a step at a time.
+std::vector<Ref<GameObject>> ChildHandles(const Transform& parent) {
+    const std::vector<Transform*>& list = parent.children();
+    const std::size_t count = list.size();
+    std::vector<Ref<GameObject>> handles;
+    handles.reserve(count);
+    constexpr std::size_t kTransformAhead = 12, kObjectAhead = 8, kCountAhead = 4;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kTransformAhead < count) __builtin_prefetch(list[i + kTransformAhead]);
+        if (i + kObjectAhead < count) __builtin_prefetch(list[i + kObjectAhead]->gameObject());
+        if (i + kCountAhead < count) __builtin_prefetch(list[i + kCountAhead]->gameObject()->Life().get());
+        handles.emplace_back(list[i]->gameObject());
+    }
+    return handles;
+}
+}  // namespace
+
 void GameObject::UpdateActiveInHierarchy() {
     if (IsDestroyed()) return;
     const GameObject* parent = Parent();
@@ -83,9 +103,7 @@ void GameObject::UpdateActiveInHierarchy() {
         NotifyActivated();
     else
         Engine::Get().AddPendingActivation(this);
-    std::vector<Ref<GameObject>> children;
-    for (Transform* child : transform_->children()) children.emplace_back(child->gameObject());
-    for (auto& child : children)
+    for (auto& child : ChildHandles(*transform_))
         if (GameObject* go = child.get()) go->UpdateActiveInHierarchy();
 }
 
@@ -94,19 +112,38 @@ void GameObject::ActivateComponents() {
 }
 
 namespace {
-// Snapshot of the components as weak handles: callbacks may add or destroy components.
-std::vector<Ref<Component>> Snapshot(const std::vector<std::unique_ptr<Component>>& components) {
-    std::vector<Ref<Component>> refs;
-    refs.reserve(components.size());
-    for (const auto& c : components) refs.emplace_back(c.get());
-    return refs;
-}
+// The components as they stand, for a pass whose callbacks may add or destroy components, or the object.
+// A component leaves the list only when its object's memory goes, so its pointer holds while one handle on
+// the object reads alive: that one handle spares a handle per component, and the shared count each of them
+// would touch, in the passes that a long teardown runs object by object.
+class Snapshot {
+public:
+    explicit Snapshot(GameObject* owner, const std::vector<std::unique_ptr<Component>>& components)
+        : owner_(owner) {
+        components_.reserve(components.size());
+        for (const auto& c : components) components_.push_back(c.get());
+    }
+
+    /// The number of components taken.
+    std::size_t size() const { return components_.size(); }
+    /// Component `i` while it and its object live; null once either was destroyed.
+    Component* get(std::size_t i) const {
+        if (!owner_.get()) return nullptr;
+        Component* c = components_[i];
+        return c->IsDestroyed() ? nullptr : c;
+    }
+
+private:
+    Ref<GameObject> owner_;
+    std::vector<Component*> components_;
+};
 }  // namespace
 
 void GameObject::NotifyActivated() {
     Engine& engine = Engine::Get();
-    for (auto& ref : Snapshot(components_)) {
-        Component* c = ref.get();
+    const Snapshot snapshot(this, components_);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Component* c = snapshot.get(i);
         if (!c || !activeInHierarchy_) continue;
         Behaviour* b = c->AsBehaviour();
         if (!b) {
@@ -139,8 +176,9 @@ void GameObject::NotifyActivated() {
 
 void GameObject::NotifyDeactivated() {
     Engine& engine = Engine::Get();
-    for (auto& ref : Snapshot(components_)) {
-        Component* c = ref.get();
+    const Snapshot snapshot(this, components_);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Component* c = snapshot.get(i);
         if (!c || activeInHierarchy_) continue;
         if (MonoBehaviour* mb = c->AsMonoBehaviour()) engine.StopRoutines(mb);
         if (!c->enableNotified_) continue;
@@ -216,14 +254,17 @@ void GameObject::DestroyNow() {
         UpdateActiveInHierarchy();
     }
     if (IsDestroyed()) return;  // a callback above may have destroyed it already
-    std::vector<Ref<GameObject>> children;
-    for (Transform* child : transform_->children()) children.emplace_back(child->gameObject());
-    for (auto& child : children)
+    for (auto& child : ChildHandles(*transform_))
         if (GameObject* go = child.get()) go->DestroyNow();
-    for (auto& ref : Snapshot(components_))
-        if (Component* c = ref.get(); c && c != transform_) DestroyComponentNow(c);
+    // The children that went leave the list together: one at a time, each would shift all that follow it.
+    std::erase_if(transform_->children_, [](const Transform* child) { return child->IsDestroyed(); });
+    const Snapshot snapshot(this, components_);
+    for (std::size_t i = 0; i < snapshot.size(); ++i)
+        if (Component* c = snapshot.get(i); c && c != transform_) DestroyComponentNow(c);
     if (IsDestroyed()) return;
-    if (Transform* parent = transform_->parent()) parent->RemoveChild(transform_);
+    // A parent that is being torn down drops its gone children itself, above.
+    if (Transform* parent = transform_->parent(); parent && !parent->gameObject()->destroying_)
+        parent->RemoveChild(transform_);
     transform_->parent_ = nullptr;
     ++Transform::parentChanges_;
     ++Transform::changes_;
@@ -238,8 +279,9 @@ void GameObject::SendMessage(const std::string& method, const Arg& arg, bool req
     // An inactive object gets no callbacks, messages included.
     if (IsDestroyed() || !activeInHierarchy_) return;
     bool received = false;
-    for (auto& ref : Snapshot(components_)) {
-        Component* c = ref.get();
+    const Snapshot snapshot(this, components_);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Component* c = snapshot.get(i);
         MonoBehaviour* mb = c ? c->AsMonoBehaviour() : nullptr;
         if (!mb || !mb->HasMethod(method)) continue;
         received = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -141,6 +142,7 @@ private:
     void SetSceneRecursive(Scene* scene);
 
     Scene* scene_ = nullptr;
+    std::size_t sceneSlot_ = 0;  // where the owning scene keeps it, so that it is found without a search
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     ComponentIndex index_;
@@ -160,8 +162,9 @@ template <class F>
 bool GameObject::VisitSubtree(bool includeInactive, F&& visit) const {
     if (!includeInactive && !activeInHierarchy_) return true;
     if (!visit(*this)) return false;
+    // A parent being torn down keeps its gone children listed until the last of them went.
     for (Transform* child : transform_->children())
-        if (!child->gameObject()->VisitSubtree(includeInactive, visit)) return false;
+        if (!child->IsDestroyed() && !child->gameObject()->VisitSubtree(includeInactive, visit)) return false;
     return true;
 }
 

@@ -104,6 +104,10 @@ private:
     friend class Engine;
     bool started_ = false;
     bool registered_ = false;
+    // Where the engine keeps it among the behaviours, and among the ones waiting for Start, so that leaving
+    // is one step rather than a search of the lists.
+    std::size_t registrySlot_ = 0;
+    std::size_t unstartedSlot_ = 0;
     unsigned silentContacts_ = 0;  // ContactCallback bits of the callbacks this class does not override
     unsigned silentFrame_ = 0;     // FrameCallback bits likewise
 };

@@ -152,6 +152,18 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     Write(Entry::OfString(key, value));
 }
 
+void PlayerPrefs::SetAll(const std::vector<Entry>& entries) {
+    bool stored = false;
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        stored = Store(state).PutAll(entries);
+    }
+    // As with one write: a group the file refused holds for this run and is logged, but is not told.
+    if (!stored) return;
+    for (const Entry& entry : entries) Notify(entry.key, entry.ValueText());
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) {
     auto& state = State();
     std::lock_guard lock(state.mutex);

@@ -76,6 +76,9 @@ public:
     static void SetFloat(const std::string& key, float value);
     /// Stores a string (any bytes, NULs included) under `key`, replacing any value of any type.
     static void SetString(const std::string& key, const std::string& value);
+    /// Stores every entry (a later duplicate key wins) in one commit, so that a process that dies at any
+    /// moment leaves the file with all of them or with none; the observer is then told of each in order.
+    static void SetAll(const std::vector<Entry>& entries);
 
     /// True when `key` holds a value of any type.
     static bool HasKey(const std::string& key);

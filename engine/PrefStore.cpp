@@ -124,9 +124,29 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
     return result;
 }
 
-// A read-only URI for `file`. Without a write-ahead log the file holds every commit, and "immutable" then
-// reads it without the shared-memory index that SQLite would otherwise create (and leave) beside it.
-std::string ReadOnlyUri(const fs::path& file) {
+// True unless the file is known to be absent: one that cannot be looked at is taken to be there.
+bool Exists(const fs::path& file) {
+    std::error_code ec;
+    return fs::symlink_status(file, ec).type() != fs::file_type::not_found;
+}
+
+// How a read-only look at `file` reads it, by the companions found beside it, so that it creates none.
+enum class ReadWay {
+    Whole,    ///< no write-ahead log: the file holds every commit, read as it stands
+    Shared,   ///< a log with its shared-memory index: read through that index, as any reader of it does
+    Private,  ///< a log without its index (left by a copy or a crash, no process has it open): the index is
+              ///< rebuilt in this process's memory rather than in a new file beside the store
+};
+
+ReadWay ReadWayFor(const fs::path& file) {
+    if (!Exists(WithSuffix(file, "-wal"))) return ReadWay::Whole;
+    return Exists(WithSuffix(file, "-shm")) ? ReadWay::Shared : ReadWay::Private;
+}
+
+// A read-only URI for `file`. "immutable" reads a file without a log without making the shared-memory index
+// that SQLite would otherwise create (and leave) beside it. A log without its index is read with no locks
+// (so in exclusive mode, whose index lives in memory); nothing else holds the store in that state.
+std::string ReadOnlyUri(const fs::path& file, ReadWay way) {
     std::string uri = "file:";
     for (const unsigned char c : fs::absolute(file).string()) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
@@ -134,9 +154,15 @@ std::string ReadOnlyUri(const fs::path& file) {
         else
             uri += fmt::format("%{:02X}", c);
     }
-    std::error_code ec;
-    const bool hasLog = fs::exists(WithSuffix(file, "-wal"), ec) || ec;
-    return uri + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+    switch (way) {
+        case ReadWay::Whole:
+            return uri + "?mode=ro&immutable=1";
+        case ReadWay::Shared:
+            return uri + "?mode=ro";
+        case ReadWay::Private:
+            return uri + "?mode=ro&vfs=unix-none";
+    }
+    return uri + "?mode=ro";
 }
 
 std::string LocalTimestamp() {
@@ -292,6 +318,36 @@ const PrefStore::Entry* PrefStore::Find(const std::string& key) const {
 bool PrefStore::Put(const Entry& entry) {
     entries_[entry.key] = entry;
     if (upsert_ == nullptr) return db_ == nullptr;
+    return Upsert(entry, "could not store \"" + entry.key + "\"") == SQLITE_DONE;
+}
+
+bool PrefStore::PutAll(const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) entries_[entry.key] = entry;
+    if (upsert_ == nullptr) return db_ == nullptr;
+    if (entries.empty()) return true;
+    const std::string what = "could not store \"" + entries.front().key + "\" and the " +
+                             std::to_string(entries.size() - 1) + " values written with it";
+    // Immediate: the write lock is taken (or waited for) before the first row, never half-way.
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        ReportWriteError(what, rc);
+        return false;
+    }
+    for (const Entry& entry : entries) {
+        rc = Upsert(entry, what);
+        if (rc != SQLITE_DONE) break;
+    }
+    if (rc == SQLITE_DONE) {
+        rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
+        ReportWriteError(what, rc);
+    }
+    // Nothing of the group stays in the file; a failed COMMIT may already have ended the transaction.
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+int PrefStore::Upsert(const Entry& entry, const std::string& failure) {
     int rc = BindText(upsert_, 1, entry.key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 2, TypeCode(entry.type));
     if (rc == SQLITE_OK) {
@@ -309,10 +365,11 @@ bool PrefStore::Put(const Entry& entry) {
         }
     }
     if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
-    if (rc != SQLITE_DONE) ReportWriteError("could not store \"" + entry.key + "\"", rc);
+    // Reported before the reset, which would clear the connection's message.
+    if (rc != SQLITE_DONE) ReportWriteError(failure, rc);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    return rc == SQLITE_DONE;
+    return rc;
 }
 
 bool PrefStore::Remove(const std::string& key) {
@@ -345,11 +402,23 @@ void PrefStore::Checkpoint() {
 }
 
 PrefStore::AttachResult PrefStore::Attach(const fs::path& file, bool readOnly, std::string& reason) {
+    if (!readOnly) return Connect(file, "", false, reason);
+    const ReadWay way = ReadWayFor(file);
+    AttachResult result = Connect(file, ReadOnlyUri(file, way), way == ReadWay::Private, reason);
+    // A game that opened the store while it was read without locks made the index; what was read may then
+    // be half of a change, so it is read again through that index.
+    if (way == ReadWay::Private && Exists(WithSuffix(file, "-shm")))
+        result = Connect(file, ReadOnlyUri(file, ReadWay::Shared), false, reason);
+    return result;
+}
+
+PrefStore::AttachResult PrefStore::Connect(const fs::path& file, const std::string& readOnlyUri,
+                                           bool indexInMemory, std::string& reason) {
     Detach();
     entries_.clear();
+    const bool readOnly = !readOnlyUri.empty();
     const int rc =
-        readOnly ? sqlite3_open_v2(ReadOnlyUri(file).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                   nullptr)
+        readOnly ? sqlite3_open_v2(readOnlyUri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
                  : sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -362,6 +431,11 @@ PrefStore::AttachResult PrefStore::Attach(const fs::path& file, bool readOnly, s
     // Until the file is known to be ours, closing must not fold a WAL into it: a file moved aside
     // keeps the bytes it was found with.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Before the first read: exclusive mode keeps the log's index in this process's memory.
+    if (indexInMemory && !Exec("PRAGMA locking_mode=EXCLUSIVE", reason)) {
+        Detach();
+        return AttachResult::Failed;
+    }
 
     bool hasTable = false;
     AttachResult result = Validate(reason, hasTable);

@@ -40,6 +40,9 @@ public:
 
     /// Stores `entry` in memory and commits it to the file; false when the file did not take it.
     bool Put(const Entry& entry);
+    /// Stores every entry in memory and commits them to the file together, so that a process killed at any
+    /// moment leaves all of them or none there; false (and none in the file) when the file did not take them.
+    bool PutAll(const std::vector<Entry>& entries);
     /// Removes `key`; false when it was not there or the file did not take the change.
     bool Remove(const std::string& key);
     /// Removes every key; false when the store was already empty or the file did not take the change.
@@ -52,8 +55,12 @@ private:
     enum class AttachResult { Ok, Unusable, Failed };
 
     /// Connects to `file`, checks it without writing, loads it, then (unless `readOnly`) sets it up and
-    /// proves that it takes a write; `reason` says why not.
+    /// proves that it takes a write; `reason` says why not. Read-only, it creates nothing beside the file.
     AttachResult Attach(const std::filesystem::path& file, bool readOnly, std::string& reason);
+    /// One attempt of Attach: read-write when `readOnlyUri` is empty, else read-only through that URI, with
+    /// the write-ahead log's index kept in memory when `indexInMemory`.
+    AttachResult Connect(const std::filesystem::path& file, const std::string& readOnlyUri,
+                         bool indexInMemory, std::string& reason);
     /// Read-only checks: page integrity, no tables of another program, the shape of the prefs table.
     AttachResult Validate(std::string& reason, bool& hasTable);
     /// Takes and drops the write lock, so that a store which cannot be written is found at once.
@@ -68,6 +75,9 @@ private:
     bool Exec(const char* sql, std::string& reason);
     /// Logs a failed write with SQLite's reason for result code `rc`.
     void ReportWriteError(const std::string& what, int rc);
+    /// Runs the kept upsert for one entry, logging `failure` when it fails; SQLite's result code
+    /// (SQLITE_DONE when it was written).
+    int Upsert(const Entry& entry, const std::string& failure);
 
     std::filesystem::path path_;
     std::map<std::string, Entry> entries_;

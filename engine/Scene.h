@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,16 @@ private:
     std::string name_;
     int buildIndex_;
     bool loaded_ = true;
+    /// Takes one of this scene's objects out of the list, leaving a hole in its place; null when it is not
+    /// here.
+    std::unique_ptr<GameObject> TakeSlot(const GameObject* object);
+    /// Closes the holes once they are as many as the objects, keeping the order and the objects' slots.
+    void CloseHoles();
+
+    // Creation order. An object that leaves (buried or moved to another scene) leaves a null behind, so that
+    // tearing down many objects costs each one a step rather than a shift of the whole list.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t holes_ = 0;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
 };
 

@@ -209,7 +209,7 @@ Transform* Transform::Find(const std::string& nameOrPath) const {
             nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->children_)
-            if (child->gameObject()->name == part) {
+            if (!child->IsDestroyed() && child->gameObject()->name == part) {
                 next = child;
                 break;
             }
@@ -222,6 +222,7 @@ Transform* Transform::Find(const std::string& nameOrPath) const {
 
 Transform* Transform::FindDeep(const std::string& name) const {
     for (Transform* child : children_) {
+        if (child->IsDestroyed()) continue;
         if (child->gameObject()->name == name) return child;
         if (Transform* found = child->FindDeep(name)) return found;
     }

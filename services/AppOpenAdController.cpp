@@ -90,7 +90,8 @@ void AppOpenAdController::OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> ad,
         return;
     }
     Debug::Log("App open ad loaded with response : " + ad->GetResponseInfo().ToString());
-    _expireTime = engine::Clock::Now() + engine::TimeSpan::FromHours(kAdLifetimeHours);
+    // Saturated: a clock within four hours of the calendar's end keeps the ad until that end.
+    _expireTime = engine::Clock::Now().AddSaturated(engine::TimeSpan::FromHours(kAdLifetimeHours));
     if (appOpenAd_ && appOpenAd_ != ad) appOpenAd_->Destroy();
     appOpenAd_ = ad;
     ad->OnAdPaid +=

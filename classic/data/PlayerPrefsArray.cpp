@@ -1,5 +1,7 @@
 #include "classic/data/PlayerPrefsArray.h"
 
+#include <utility>
+
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 
@@ -32,12 +34,18 @@ int WritableCount(const std::string& name, const std::vector<T>& array) {
     return PlayerPrefsArray::kMaxCount;
 }
 
-template <class T, class Write>
-void SetList(const std::string& name, const std::vector<T>& array, Write write) {
+// The count and every element go to the store in one commit: a kill half-way through leaves the list as it
+// was or as it is now, never a new count over old or missing elements. The keys are written in the order
+// they always were, count first.
+template <class T, class MakeEntry>
+void SetList(const std::string& name, const std::vector<T>& array, MakeEntry entry) {
     const int count = WritableCount(name, array);
-    PlayerPrefs::SetInt(PlayerPrefsArray::CountKey(name), count);
+    std::vector<PlayerPrefs::Entry> entries;
+    entries.reserve(static_cast<std::size_t>(count) + 1);
+    entries.push_back(PlayerPrefs::Entry::OfInt(PlayerPrefsArray::CountKey(name), count));
     for (int i = 0; i < count; ++i)
-        write(PlayerPrefsArray::ElementKey(name, i), array[static_cast<std::size_t>(i)]);
+        entries.push_back(entry(PlayerPrefsArray::ElementKey(name, i), array[static_cast<std::size_t>(i)]));
+    PlayerPrefs::SetAll(entries);
 }
 
 template <class T, class Read>
@@ -60,7 +68,8 @@ std::string PlayerPrefsArray::ElementKey(const std::string& name, int index) {
 }
 
 void PlayerPrefsArray::SetInt(const std::string& name, const std::vector<int>& array) {
-    SetList(name, array, [](const std::string& key, int value) { PlayerPrefs::SetInt(key, value); });
+    SetList(name, array,
+            [](std::string key, int value) { return PlayerPrefs::Entry::OfInt(std::move(key), value); });
 }
 
 std::vector<int> PlayerPrefsArray::GetInt(const std::string& name) {
@@ -68,7 +77,8 @@ std::vector<int> PlayerPrefsArray::GetInt(const std::string& name) {
 }
 
 void PlayerPrefsArray::SetFloat(const std::string& name, const std::vector<float>& array) {
-    SetList(name, array, [](const std::string& key, float value) { PlayerPrefs::SetFloat(key, value); });
+    SetList(name, array,
+            [](std::string key, float value) { return PlayerPrefs::Entry::OfFloat(std::move(key), value); });
 }
 
 std::vector<float> PlayerPrefsArray::GetFloat(const std::string& name) {
@@ -76,8 +86,9 @@ std::vector<float> PlayerPrefsArray::GetFloat(const std::string& name) {
 }
 
 void PlayerPrefsArray::SetString(const std::string& name, const std::vector<std::string>& array) {
-    SetList(name, array,
-            [](const std::string& key, const std::string& value) { PlayerPrefs::SetString(key, value); });
+    SetList(name, array, [](std::string key, const std::string& value) {
+        return PlayerPrefs::Entry::OfString(std::move(key), value);
+    });
 }
 
 std::vector<std::string> PlayerPrefsArray::GetString(const std::string& name) {

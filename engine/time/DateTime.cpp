@@ -117,6 +117,12 @@ DateTime DateTime::AddTicks(long long value) const {
     return DateTime(ticks + value);
 }
 
+DateTime DateTime::AddSaturated(const TimeSpan& value) const {
+    if (value.ticks > MaxTicks - ticks) return MaxValue();
+    if (value.ticks < -ticks) return MinValue();
+    return DateTime(ticks + value.ticks);
+}
+
 namespace {
 DateTime AddUnits(const DateTime& when, double value, long long ticksPerUnit) {
     // Whole units and the fraction apart, so that a large count of days keeps its tick precision.

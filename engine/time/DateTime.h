@@ -56,6 +56,10 @@ struct DateTime {
     /// the part below one tick is dropped.
     DateTime AddTicks(long long value) const;
     DateTime Add(const TimeSpan& value) const { return AddTicks(value.ticks); }
+    /// Shifted copy that stops at MinValue or MaxValue instead of leaving the calendar: for moments the game
+    /// works out ahead (an expiry, an end of a wait), which a clock set near an end of the calendar would
+    /// otherwise make throw.
+    DateTime AddSaturated(const TimeSpan& value) const;
     DateTime AddMilliseconds(double value) const;
     DateTime AddSeconds(double value) const;
     DateTime AddMinutes(double value) const;

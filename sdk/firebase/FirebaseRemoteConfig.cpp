@@ -72,7 +72,7 @@ Task<void> FirebaseRemoteConfig::FetchAsync(engine::TimeSpan minimumCacheAge) {
             case FirebaseSimulator::Fetch::Throttled:
                 info_.LastFetchStatus = FetchStatus::Failure;
                 info_.LastFetchFailureReason = FetchFailureReason::Throttled;
-                info_.ThrottledEndTime = now + engine::TimeSpan::FromHours(1);
+                info_.ThrottledEndTime = now.AddSaturated(engine::TimeSpan::FromHours(1));
                 lock.unlock();
                 FirebaseSimulator::Record("fetch failure Throttled");
                 task.SetException("Fetching is throttled.");

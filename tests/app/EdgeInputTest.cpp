@@ -95,6 +95,7 @@ TEST_F(EdgeInput, BadFlagValuesAndScriptsAreRefusedInOneEscapedLine) {
         {{"--script", ""}, "", "--script: an empty value"},
         {{"--scene", ""}, "", "--scene: an empty value"},
         {{"--seed", ""}, "", "--seed: an empty value"},
+        {{"--culture", "", "--seconds", "0.1"}, "", "--culture: an empty value"},
         {{"--ads", "\x1b[31mred"}, "", "\\x1b[31mred"},
         {{"", "--nowhere"}, "", "The following arguments were not expected"},
         {{"--script", "/dev/zero"}, "", "/dev/zero: cannot read the play script: it is not a regular file"},
@@ -330,6 +331,53 @@ TEST_F(EdgeInput, AStoreThatCannotBeWrittenStopsARunAndStillLists) {
         EXPECT_EQ(Snapshot(dir), before);
         fs::permissions(dir, fs::perms::all);
     }
+}
+
+// A store whose write-ahead log lies without its shared-memory index, as a copy of a live store or a crash
+// followed by a clean-up leaves it: nobody has it open, and its last commits are only in the log.
+void MakeStoreWithALogAndNoIndex(const fs::path& dir) {
+    TempDir live;
+    MakeStore(live.path(), kOurStore);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((live.path() / "prefs.db").c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; INSERT INTO prefs VALUES ('gold', 0, 5);";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    fs::create_directories(dir);
+    fs::copy_file(live.path() / "prefs.db", dir / "prefs.db");
+    fs::copy_file(live.path() / "prefs.db-wal", dir / "prefs.db-wal");
+    sqlite3_close(db);
+}
+
+TEST_F(EdgeInput, ListingAndGettingAStoreWithALogAndNoIndexCreateNothing) {
+    fs::permissions(data.path(), fs::perms::all);
+    const fs::path dir = data.path() / "copy";
+    MakeStoreWithALogAndNoIndex(dir);
+    ASSERT_FALSE(fs::exists(dir / "prefs.db-shm"));
+    const auto before = Snapshot(dir);
+
+    const auto list = GameProcess::Run({"prefs", "list", "--data-dir", dir.string()});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out, "coins\tint\t750\ngold\tint\t5\n");
+    EXPECT_EQ(GameProcess::Run({"prefs", "get", "gold", "--data-dir", dir.string()}).out, "5\n");
+    EXPECT_EQ(Snapshot(dir), before);
+
+    // In a folder that cannot be written, the same.
+    for (const auto& [file, mode] : {std::pair{dir / "prefs.db", fs::perms(0444)},
+                                     {dir / "prefs.db-wal", fs::perms(0444)},
+                                     {dir, fs::perms(0555)}})
+        fs::permissions(file, mode);
+    const auto before2 = Snapshot(dir);
+    const auto readOnlyList = RunUnprivileged({"prefs", "list", "--data-dir", dir.string()});
+    if (!readOnlyList) GTEST_SKIP() << "the game cannot be run as an unprivileged user here";
+    EXPECT_EQ(readOnlyList->exitCode, 0) << readOnlyList->err;
+    EXPECT_EQ(readOnlyList->out, "coins\tint\t750\ngold\tint\t5\n");
+    const auto readOnlyGet = RunUnprivileged({"prefs", "get", "gold", "--data-dir", dir.string()});
+    ASSERT_TRUE(readOnlyGet);
+    EXPECT_EQ(readOnlyGet->exitCode, 0) << readOnlyGet->err;
+    EXPECT_EQ(readOnlyGet->out, "5\n");
+    EXPECT_EQ(Snapshot(dir), before2);
+    fs::permissions(dir, fs::perms::all);
 }
 
 }  // namespace

@@ -144,6 +144,14 @@ void GameProcess::Signal(int signal) const {
     if (pid_ > 0) kill(pid_, signal);
 }
 
+bool GameProcess::Ended() const {
+    if (pid_ <= 0) return true;
+    siginfo_t info{};
+    // WNOWAIT leaves the ended process to be collected by Finish.
+    return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid != 0;
+}
+
 GameProcess::Result GameProcess::Finish() {
     Result result;
     while (ReadMore()) {

@@ -44,6 +44,8 @@ public:
     const std::string& ReadUntil(const std::string& text);
     /// Sends a signal to the process.
     void Signal(int signal) const;
+    /// True once the process has ended; Finish still collects it.
+    bool Ended() const;
     /// Waits for the end (reading the rest of the pipe) and collects the output.
     Result Finish();
 

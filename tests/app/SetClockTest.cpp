@@ -12,6 +12,7 @@ using testing_support::TempDir;
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kDemo = std::string(SOURCE_ROOT) + "/content/scripts/demo.play";
 
@@ -47,6 +48,31 @@ TEST(SetClock, TheDailyRewardComesDueByTheSetClock) {
         const auto run = GameProcess::Run(
             {"--data-dir", dir, "--scene", "Menu", "--clock", clock, "--script", script, "--quiet"});
         EXPECT_EQ(run.exitCode, due ? 0 : 3) << clock << "\n" << run.err;
+    }
+}
+
+// The app-open ad keeps for four hours after it loads. A clock set closer than that to the calendar's end
+// keeps it to the end instead of failing inside the game; once the clock stands at the end the ad counts as
+// expired.
+TEST(SetClock, AClockNearTheEndOfTheCalendarKeepsTheAppOpenAdToTheEnd) {
+    TempDir files;
+    const std::string script = files
+                                   .Write("return.play",
+                                          "wait 5\n"
+                                          "app pause\n"
+                                          "wait 0.5\n"
+                                          "app resume\n"
+                                          "wait 1\n")
+                                   .string();
+    for (const auto& [clock, shown] :
+         {std::pair{"9999-12-31T20:00:00", true}, {"9999-12-31T23:59:58", false}}) {
+        TempDir data;
+        const auto run = GameProcess::Run(
+            {"--data-dir", data.path().string(), "--scene", "Menu", "--clock", clock, "--script", script});
+        EXPECT_EQ(run.exitCode, 0) << clock << "\n" << run.err;
+        EXPECT_THAT(run.out, HasSubstr("ad loaded app-open")) << clock;
+        EXPECT_THAT(run.out, Not(HasSubstr(" error "))) << clock << "\n" << run.out;
+        EXPECT_EQ(run.out.find("ad show app-open") != std::string::npos, shown) << clock;
     }
 }
 

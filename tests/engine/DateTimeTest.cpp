@@ -121,6 +121,15 @@ TEST_F(DateTimeTest, ArithmeticWithSpansStaysInTheCalendar) {
     EXPECT_THROW(DateTime::MinValue().AddSeconds(-1), std::out_of_range);
     EXPECT_THROW(DateTime::MinValue() - TimeSpan::MinValue(), std::out_of_range);
     EXPECT_THROW(start.AddDays(1e300), std::out_of_range);
+
+    // The saturating shift stops at either end instead.
+    const DateTime lateEvening(9999, 12, 31, 20, 0, 0);
+    EXPECT_EQ(start.AddSaturated(TimeSpan::FromMinutes(90)), DateTime(2027, 1, 1, 0, 30, 0));
+    EXPECT_EQ(lateEvening.AddSaturated(TimeSpan::FromHours(4) - TimeSpan(1)), DateTime::MaxValue());
+    EXPECT_EQ(lateEvening.AddSaturated(TimeSpan::FromHours(4)), DateTime::MaxValue());
+    EXPECT_EQ(lateEvening.AddSaturated(TimeSpan::MaxValue()), DateTime::MaxValue());
+    EXPECT_EQ(DateTime(1, 1, 1, 1, 0, 0).AddSaturated(-TimeSpan::FromHours(2)), DateTime::MinValue());
+    EXPECT_EQ(start.AddSaturated(TimeSpan::MinValue()), DateTime::MinValue());
 }
 
 TEST_F(DateTimeTest, GeneralTextInBothCultures) {

@@ -328,6 +328,44 @@ TEST_F(PlayerPrefsTest, AFailedWriteIsLoggedAndTheValueStillHoldsForTheRun) {
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
 }
 
+// A group of values is one commit: all of them reach the file and are told, in order, or (when one row is
+// refused) none of them reach it, none is told, and the group still holds in memory for the run.
+TEST_F(PlayerPrefsTest, AGroupOfValuesIsStoredWholeOrNotAtAll) {
+    using Entry = PlayerPrefs::Entry;
+    PlayerPrefs::Open(file);
+    PlayerPrefs::SetAll({Entry::OfInt("L_count", 1), Entry::OfString("L_0", "golf")});
+    PlayerPrefs::Close();
+    // A row the file refuses, half-way through the next group.
+    RunSql(file,
+           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'L_2' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    PlayerPrefs::Open(file);
+    std::vector<std::string> told;
+    PlayerPrefs::SetWriteObserver(
+        [&](const std::string& key, const std::string& value) { told.push_back(key + "=" + value); });
+    const std::vector<Entry> longer = {Entry::OfInt("L_count", 3), Entry::OfString("L_0", "golf"),
+                                       Entry::OfString("L_1", "subaru"), Entry::OfString("L_2", "jeep")};
+    PlayerPrefs::SetAll(longer);
+    EXPECT_TRUE(told.empty());
+    ASSERT_EQ(ErrorCount(), 1);
+    EXPECT_NE(Debug::Captured().back().message.find("L_count"), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetInt("L_count"), 3) << "the group holds for this run";
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("L_count"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("L_1"));
+
+    RunSql(file, "DROP TRIGGER refuse");
+    PlayerPrefs::Open(file);
+    PlayerPrefs::SetAll(longer);
+    EXPECT_EQ(told, (std::vector<std::string>{"L_count=3", "L_0=golf", "L_1=subaru", "L_2=jeep"}));
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("L_count"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("L_2"), "jeep");
+    EXPECT_EQ(ErrorCount(), 1);
+}
+
 TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndMemoryServes) {
     fs::create_directories(file);  // a folder where the file should be
     PlayerPrefs::Open(file);
