@@ -56,6 +56,13 @@ BENCHMARK(BM_ScheduleAndFire10000Invocations)->Unit(benchmark::kMicrosecond);
 // The teardown runs: 10,000 and 30,000 objects, each size five times over (the median is the figure; a
 // machine shared with other work moves single runs a lot), a short measured time each since making the
 // objects again for every iteration takes far longer than tearing them down.
+// The time of one object's teardown, beside the time of the whole.
+void CountPerObject(benchmark::State& state, int count) {
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void TeardownSizes(benchmark::internal::Benchmark* b) {
     b->Arg(10000)
         ->Arg(30000)
@@ -84,9 +91,7 @@ void BM_DestroyObjects(benchmark::State& state) {
         for (GameObject* object : objects) Object::Destroy(object);
         world->Frame();
     }
-    state.counters["ns_per_object"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountPerObject(state, count);
 }
 BENCHMARK(BM_DestroyObjects)->Apply(TeardownSizes);
 
@@ -103,9 +108,7 @@ void BM_UnloadSceneOfObjects(benchmark::State& state) {
         state.ResumeTiming();
         world->scene().Unload();
     }
-    state.counters["ns_per_object"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountPerObject(state, count);
 }
 BENCHMARK(BM_UnloadSceneOfObjects)->Apply(TeardownSizes);
 
@@ -124,9 +127,7 @@ void BM_DestroyParentOfObjects(benchmark::State& state) {
         Object::Destroy(&parent);
         world->Frame();
     }
-    state.counters["ns_per_object"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountPerObject(state, count);
 }
 BENCHMARK(BM_DestroyParentOfObjects)->Apply(TeardownSizes);
 
