@@ -10,6 +10,7 @@
 #include "app/BayApproach.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptArgs.h"
+#include "app/TouchGate.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transcript.h"
@@ -78,6 +79,8 @@ ScriptStep ParseDrive(const ScriptArgs& args) {
     return [=]() {
         State& s = *state;
         if (!s.begun) {
+            // The pedals are on the screen: a full-screen ad over them takes the finger, as it takes a tap.
+            TouchGate::RequireOpen();
             s.begun = true;
             s.deadline = ScriptActions::Now() + seconds;
             s.car = VehicleSettings::PlayerVehicle();
@@ -97,7 +100,10 @@ ScriptStep ParseDrive(const ScriptArgs& args) {
             return true;
         }
         if (!car) return false;
-        if (car->canControl) {
+        if (!TouchGate::Blocker().empty()) {
+            // An ad that came up over the pedals lifts the finger until it closes.
+            if (car->scripted()) car->ClearScriptedInput();
+        } else if (car->canControl) {
             car->SetScriptedInput(throttle, steer);
         } else {
             // The on-screen pedals of a car taken from the player move nothing, and the script's are those.

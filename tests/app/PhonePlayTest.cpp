@@ -45,7 +45,8 @@ protected:
 
 TEST_F(PhonePlay, AnInterstitialTakesTheTapsUntilItCloses) {
     Store({"FirstTime", "1"});
-    for (const char* touch : {"click GarageButton", "tap GarageButton"}) {
+    // The on-screen pedals lie under it too.
+    for (const char* touch : {"click GarageButton", "tap GarageButton", "drive 1 0 1"}) {
         const auto covered = Play(kMenuInterstitial + touch + "\n", {"--scene", "Menu"});
         EXPECT_EQ(covered.exitCode, 3) << covered.out;
         EXPECT_THAT(covered.err, HasSubstr(std::string(touch) + ": covered by the interstitial ad")) << touch;
