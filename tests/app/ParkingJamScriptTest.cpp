@@ -1,12 +1,8 @@
 // The parking-jam road from launch, played by its script through the executable, and the touch verbs' own
 // errors.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
@@ -15,8 +11,6 @@
 #include "tests/app/GameFolders.h"
 #include "tests/app/GameProcess.h"
 #include "tests/support/Sanitizers.h"
-
-extern char** environ;
 
 using app_tests::GameFolders;
 using app_tests::GameProcess;
@@ -33,24 +27,12 @@ protected:
     /// Plays the script on the data folder with its output thrown away; the exit code and the peak resident
     /// memory of that run alone, in KiB.
     std::pair<int, long> PlayMeasured(const std::string& script, std::vector<std::string> args) const {
-        std::vector<std::string> argv = {PARKING_GAME_BIN, "--quiet",
-                                         "--data-dir",     data.path().string(),
-                                         "--script",       files.Write("measured.play", script).string()};
+        std::vector<std::string> argv = {"--quiet", "--data-dir", data.path().string(), "--script",
+                                         files.Write("measured.play", script).string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> pointers;
-        for (auto& a : argv) pointers.push_back(a.data());
-        pointers.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
-        pid_t pid = -1;
-        const int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) return {-1, -1};
-        int status = 0;
-        struct rusage usage {};
-        if (wait4(pid, &status, 0, &usage) != pid) return {-1, -1};
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+        GameProcess game(argv, GameProcess::Output::File, GameProcess::Launch::Measured);
+        const GameProcess::Result result = game.Finish();
+        return {result.exitCode, result.peakKilobytes};
     }
 };
 
@@ -173,6 +155,7 @@ TEST_F(ParkingJamExecutable, MemoryStaysFlatOverFourThousandSkinChanges) {
     ASSERT_EQ(fewExit, 0);
     const auto [manyExit, many] = PlayMeasured(changes(1000), {"--scene", "ParkingJam"});
     ASSERT_EQ(manyExit, 0);
+    ASSERT_GT(few, 0) << "no peak was measured";
     // 4,000 changes once kept about 50 KiB each (some 200 MiB); what they may add now is a few MiB of
     // ordinary heap growth.
     EXPECT_LT(many - few, 8 * 1024) << "peak RSS " << few << " KiB after 40 changes, " << many
