@@ -87,7 +87,8 @@ protected:
                                          kSeed,        "--script",           path};
         if (!feed.empty()) args.insert(args.end(), {"--feed-url", feed});
         args.insert(args.end(), extra.begin(), extra.end());
-        return GameProcess::Run(args);
+        // Measured, so that the peak memory of the run is the game's own.
+        return GameProcess(args, GameProcess::Output::File, GameProcess::Launch::Measured).Finish();
     }
     void Answer(const std::string& file, int status, const std::string& body) {
         for (const char* folder : kFolders)
