@@ -1,16 +1,12 @@
 #include "app/PlayScript.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <sstream>
 
 #include "app/InputEcho.h"
 #include "app/ScriptError.h"
 #include "app/Utf8.h"
+#include "engine/LocalFile.h"
 
 namespace app {
 
@@ -39,11 +35,6 @@ std::size_t FirstNonUtf8(const std::string& text) {
 }
 
 // Closes a descriptor on every way out.
-struct FileCloser {
-    int fd;
-    ~FileCloser() { ::close(fd); }
-};
-
 }  // namespace
 
 std::vector<std::string> PlayScript::SplitWords(const std::string& line) {
@@ -88,29 +79,21 @@ PlayScript PlayScript::Load(const std::filesystem::path& file) {
     const auto refuse = [&](const std::string& reason) {
         return ScriptError::BadInput(name + ": cannot read the play script: " + reason);
     };
-    // Non-blocking, so that a FIFO without a writer is refused below instead of waiting for ever.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw refuse(std::strerror(errno));
-    const FileCloser closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) throw refuse(std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) throw refuse("it is a folder");
-    if (!S_ISREG(info.st_mode)) throw refuse("it is not a regular file");
-    if (info.st_size > static_cast<off_t>(kMaxFileBytes))
-        throw refuse("it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB");
-    // Read to the cap and one byte beyond, in case the file grows while it is read.
-    std::string text(kMaxFileBytes + 1, '\0');
-    std::size_t size = 0;
-    while (size < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw refuse(std::strerror(errno));
-        if (got == 0) break;
-        size += static_cast<std::size_t>(got);
+    const engine::LocalFile::Read read = engine::LocalFile::ReadRegular(file, kMaxFileBytes);
+    using Problem = engine::LocalFile::Problem;
+    switch (read.problem) {
+        case Problem::None:
+            break;
+        case Problem::Folder:
+            throw refuse("it is a folder");
+        case Problem::NotRegular:
+            throw refuse("it is not a regular file");
+        case Problem::TooLarge:
+            throw refuse("it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB");
+        default:
+            throw refuse(std::strerror(read.errorNumber));
     }
-    if (size > kMaxFileBytes)
-        throw refuse("it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB");
-    text.resize(size);
+    const std::string& text = read.text;
     if (const std::size_t at = FirstNonUtf8(text); at != std::string::npos)
         throw refuse("it is not text (byte " + std::to_string(at) + " is not UTF-8)");
     return Parse(text, name);

@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "engine/Debug.h"
+#include "engine/LocalFile.h"
 
 namespace engine {
 
@@ -108,16 +109,6 @@ std::optional<PlayerPrefs::Entry> DecodeRow(sqlite3_stmt* statement) {
     return entry;
 }
 
-// Renames without ever replacing an existing file; returns 0 or the errno of the failure.
-int RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A filesystem without the no-replace flag: check first; the window is ours alone in practice.
-    std::error_code ec;
-    if (fs::exists(to, ec) || ec) return EEXIST;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
 fs::path WithSuffix(const fs::path& file, const char* suffix) {
     fs::path result = file;
     result += suffix;
@@ -193,7 +184,7 @@ MovedAside MoveAside(const fs::path& file) {
             if (fs::exists(WithSuffix(candidate, suffix), ec) || ec) companionTaken = true;
         }
         if (companionTaken) continue;
-        const int error = RenameNoReplace(file, candidate);
+        const int error = LocalFile::RenameNoReplace(file, candidate);
         if (error == EEXIST) continue;
         if (error != 0) {
             moved.error = std::generic_category().message(error);
@@ -209,7 +200,7 @@ MovedAside MoveAside(const fs::path& file) {
         const fs::path companion = WithSuffix(file, suffix);
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(companion, ec))) continue;
-        const int error = RenameNoReplace(companion, WithSuffix(*moved.file, suffix));
+        const int error = LocalFile::RenameNoReplace(companion, WithSuffix(*moved.file, suffix));
         if (error != 0) {
             moved.error += (moved.error.empty() ? "" : "; ") + companion.string() + ": " +
                            std::generic_category().message(error);

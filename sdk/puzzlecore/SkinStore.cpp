@@ -1,9 +1,5 @@
 #include "sdk/puzzlecore/SkinStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/LocalFile.h"
 #include "engine/Statics.h"
 
 namespace sdk {
@@ -45,70 +42,39 @@ bool ParseId(std::istringstream& in, int& id) {
     return static_cast<bool>(in >> id);
 }
 
-struct FileCloser {
-    int fd;
-    ~FileCloser() { ::close(fd); }
-};
-
 enum class FileRead { Read, Missing, Unusable };
 
 // Reads the store's file as the game reads any file it is handed: without blocking, so that a FIFO in its
 // place is refused instead of waited on, and only a regular file, only up to the cap, so that a link to a
 // device never reads on and on.
 FileRead ReadStoreFile(const std::filesystem::path& path, std::string& text, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT) return FileRead::Missing;
-        why = std::string("cannot be opened (") + std::strerror(errno) + ")";
-        return FileRead::Unusable;
+    engine::LocalFile::Read read = engine::LocalFile::ReadRegular(path, SkinStore::kMaxFileBytes);
+    const std::string reason = std::strerror(read.errorNumber);
+    using Problem = engine::LocalFile::Problem;
+    switch (read.problem) {
+        case Problem::None:
+            text = std::move(read.text);
+            return FileRead::Read;
+        case Problem::Missing:
+            return FileRead::Missing;
+        case Problem::OpenFailed:
+            why = "cannot be opened (" + reason + ")";
+            break;
+        case Problem::StatFailed:
+        case Problem::ReadFailed:
+            why = "cannot be read (" + reason + ")";
+            break;
+        case Problem::Folder:
+            why = "is a folder";
+            break;
+        case Problem::NotRegular:
+            why = "is not a regular file";
+            break;
+        case Problem::TooLarge:
+            why = "is larger than " + std::to_string(SkinStore::kMaxFileBytes / 1024) + " KiB";
+            break;
     }
-    const FileCloser closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        why = std::string("cannot be read (") + std::strerror(errno) + ")";
-        return FileRead::Unusable;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        why = "is a folder";
-        return FileRead::Unusable;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        why = "is not a regular file";
-        return FileRead::Unusable;
-    }
-    const std::string tooLarge = "is larger than " + std::to_string(SkinStore::kMaxFileBytes / 1024) + " KiB";
-    if (info.st_size > static_cast<off_t>(SkinStore::kMaxFileBytes)) {
-        why = tooLarge;
-        return FileRead::Unusable;
-    }
-    // To the cap and one byte beyond, in case the file grows while it is read.
-    text.assign(SkinStore::kMaxFileBytes + 1, '\0');
-    std::size_t size = 0;
-    while (size < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            why = std::string("cannot be read (") + std::strerror(errno) + ")";
-            return FileRead::Unusable;
-        }
-        if (got == 0) break;
-        size += static_cast<std::size_t>(got);
-    }
-    if (size > SkinStore::kMaxFileBytes) {
-        why = tooLarge;
-        return FileRead::Unusable;
-    }
-    text.resize(size);
-    return FileRead::Read;
-}
-
-// Renames without replacing anything that is already there.
-int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(to, ec)) || ec) return EEXIST;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return FileRead::Unusable;
 }
 
 // Moves the file (or the link, FIFO or folder in its place) to the first free "<name>.corrupt-N"; the new
@@ -117,7 +83,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& 
     for (int n = 1; n <= 10000; ++n) {
         std::filesystem::path candidate = path;
         candidate += ".corrupt-" + std::to_string(n);
-        const int failed = RenameNoReplace(path, candidate);
+        const int failed = engine::LocalFile::RenameNoReplace(path, candidate);
         if (failed == 0) return candidate;
         if (failed != EEXIST && failed != ENOTEMPTY) {
             error = std::strerror(failed);
@@ -126,33 +92,6 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& 
     }
     error = "no free name next to it";
     return {};
-}
-
-// Writes a new file at the path: what lay there under our temporary name goes first, and nothing is
-// followed or waited on.
-bool WriteNewFile(const std::filesystem::path& path, const std::string& content, std::string& why) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        why = std::string("cannot remove ") + path.filename().string() + " (" + std::strerror(errno) + ")";
-        return false;
-    }
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    const FileCloser closer{fd};
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            why = std::strerror(errno);
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
 }
 
 }  // namespace
@@ -334,7 +273,7 @@ bool SkinStore::Save() {
     content << "\n" << kEnd << "\n";
     const std::filesystem::path temporary = path.string() + ".tmp";
     std::string why;
-    if (!WriteNewFile(temporary, content.str(), why)) {
+    if (!engine::LocalFile::WriteNew(temporary, content.str(), why)) {
         engine::Debug::LogError(std::string("[Store Module] could not write ") + kFileName + ": " + why);
         ::unlink(temporary.c_str());
         return false;
