@@ -4,25 +4,18 @@
 
 #include <cmath>
 
-#include "app/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace app {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at `i`, or 0 when the byte there does not start one.
+// The length of the well-formed UTF-8 sequence at `i` that may be shown as it is, or 0: a byte that does not
+// start one, or a C1 control (U+0080..U+009F), which some terminals obey.
 std::size_t Utf8Length(std::string_view text, std::size_t i) {
-    const std::size_t length = Utf8SequenceLength(text, i);
-    if (length < 2) return 0;
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    const unsigned char second = static_cast<unsigned char>(text[i + 1]);
-    // Overlong forms, surrogates and code points past U+10FFFF are not text either.
-    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) ||
-        (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second > 0x8f))
-        return 0;
-    // U+0080..U+009F are the C1 controls, which some terminals obey.
-    if (lead == 0xc2 && second < 0xa0) return 0;
-    return length;
+    std::size_t length = 0;
+    const long codePoint = engine::utf8::Decode(text, i, length);
+    return codePoint < 0 || engine::utf8::IsControl(codePoint) ? 0 : length;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "app/InputEcho.h"
 #include "app/ScriptError.h"
-#include "app/Utf8.h"
 #include "engine/LocalFile.h"
+#include "engine/text/Utf8.h"
 
 namespace app {
 
@@ -27,14 +27,13 @@ std::string Trim(const std::string& text) {
 // Where the first byte that is not part of a UTF-8 sequence lies, or npos when the whole text is UTF-8.
 std::size_t FirstNonUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = Utf8SequenceLength(text, i);
-        if (length == 0) return i;
+        std::size_t length = 0;
+        if (engine::utf8::Decode(text, i, length) < 0) return i;
         i += length;
     }
     return std::string::npos;
 }
 
-// Closes a descriptor on every way out.
 }  // namespace
 
 std::vector<std::string> PlayScript::SplitWords(const std::string& line) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/text/Utf8.h"
+
 namespace {
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
@@ -14,41 +16,6 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 
 bool IsSurroundingBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-// The code point of the UTF-8 sequence at `at`, moving `at` past it; -1 for bytes that are not one (a stray
-// continuation byte, a cut sequence, an over-long form, a surrogate or a value past U+10FFFF).
-long NextCodePoint(const std::string& text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int length = 0;
-    long value = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-    } else {
-        return -1;
-    }
-    for (int k = 1; k < length; ++k) {
-        if (at >= text.size()) return -1;
-        const auto next = static_cast<unsigned char>(text[at]);
-        if ((next & 0xC0) != 0x80) return -1;
-        value = (value << 6) | (next & 0x3F);
-        ++at;
-    }
-    const long smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (value < smallest || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return -1;
-    return value;
-}
-
-bool IsControl(long codePoint) {
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
 
 }  // namespace
@@ -63,9 +30,11 @@ std::string FeedAddress::Refusal(const std::string& text) {
     else
         return "it is not an http:// or https:// address";
     for (std::size_t at = 0; at < text.size();) {
-        const long codePoint = NextCodePoint(text, at);
+        std::size_t length = 0;
+        const long codePoint = engine::utf8::Decode(text, at, length);
         if (codePoint < 0) return "it is not UTF-8 text";
-        if (IsControl(codePoint)) return "it holds a control character";
+        at += length;
+        if (engine::utf8::IsControl(codePoint)) return "it holds a control character";
         if (codePoint == ' ') return "it holds a space";
     }
     if (hostStart >= text.size() || text[hostStart] == '/') return "it names no host";

@@ -109,6 +109,13 @@ TEST_F(EdgeInput, BadFlagValuesAndScriptsAreRefusedInOneEscapedLine) {
         {{},
          std::string("wait 1\n\xff\xfe\x01\n"),
          "test.play: cannot read the play script: it is not text (byte 7 is not UTF-8)"},
+        // An over-long form and a surrogate are not UTF-8 either.
+        {{},
+         std::string("wait 1\n# \xe0\x80\xaf\n"),
+         "test.play: cannot read the play script: it is not text (byte 9 is not UTF-8)"},
+        {{},
+         std::string("wait 1\n# \xed\xa0\x80\n"),
+         "test.play: cannot read the play script: it is not text (byte 9 is not UTF-8)"},
         {{},
          std::string("click Accept\0Button\n", 20),
          "test.play:1: click Accept\\x00Button: a NUL byte in the line"},
